@@ -1,0 +1,74 @@
+// The host: the one seam between the game and the operating system.
+//
+// Two hosts implement it: the SDL2 host (a real window, audio device and
+// input devices) and the headless host (no window, no audio, a virtual
+// millisecond clock that advances only when the program waits). Both read
+// an optional input script (input_script.h) whose events are merged into the
+// device state at the program's input reads.
+#pragma once
+
+#include <cstdint>
+
+struct PALETTE_ENTRY;
+
+struct HOST_CONFIG {
+    bool headless = false;
+    bool fullscreen = true;
+    bool mute = false;
+    int scale = 0;                       // 0: fit the window / desktop
+    const char* input_script = nullptr;  // already parsed by Host_init
+};
+
+// Window messages turned into host events (the pump removes one at a time).
+enum HOST_EVENT_TYPE : int {
+    HOST_EVENT_NONE = 0,
+    HOST_EVENT_QUIT = 1,
+    HOST_EVENT_FOCUS_IN = 2,
+    HOST_EVENT_FOCUS_OUT = 3,
+};
+
+// Device state as the host sees it; copied by the input layer at its reads.
+struct HOST_JOYSTICK_STATE {
+    int32_t x, y;          // -16 .. 16
+    uint8_t buttons[32];   // bit 7 set while pressed
+};
+
+// Start and stop the host. Host_init returns 1, or 0 when the host cannot be
+// started (the caller then runs on; every later call is harmless).
+int Host_init(const HOST_CONFIG& config);
+void Host_shutdown();
+int Host_is_headless();
+
+// Milliseconds since some fixed start; wraps at 2^32.
+uint32_t Host_ticks();
+// Give up the processor for about ms milliseconds (possibly less); the
+// headless host advances its virtual clock by ms (at least 1).
+void Host_delay(uint32_t ms);
+
+// Show a 640 by 480 8-bit image through a 256-entry palette.
+void Host_present(const uint8_t* pixels, int pitch, const PALETTE_ENTRY* palette);
+void Host_show_cursor(int show);
+
+// Remove at most one pending window message; HOST_EVENT_NONE when none.
+int Host_poll_event();
+
+// Device reads. The key table uses the DirectInput scan-code numbering.
+void Host_read_keyboard(uint8_t keys[256]);
+void Host_read_mouse(int32_t* dx, int32_t* dy, int32_t* wheel, uint8_t buttons[4]);
+int Host_joystick_present();
+const char* Host_joystick_name();
+void Host_read_joystick(HOST_JOYSTICK_STATE* out);
+
+// Audio device. The callback renders `frames` mono 16-bit samples at the
+// device rate. Host_audio_open returns 1 and the rate, or 0 when there is no
+// device (headless, --mute, no hardware).
+typedef void (*HOST_AUDIO_CALLBACK)(void* user, int16_t* out, int frames);
+int Host_audio_open(HOST_AUDIO_CALLBACK callback, void* user, int* rate);
+void Host_audio_lock();
+void Host_audio_unlock();
+void Host_audio_close();
+
+// The count of Display_flip calls, kept by the display; the input script
+// schedules its events against it.
+uint32_t Host_flip_count();
+void Host_note_flip();
