@@ -51,6 +51,11 @@ void Host_show_cursor(int show);
 
 // Remove at most one pending window message; HOST_EVENT_NONE when none.
 int Host_poll_event();
+// 1 once the window was closed, a quit event was scripted, --frames ran out
+// or a signal asked the program to end. Loops that block without pumping
+// (fades, captures, the name entry, the pause box) test it and give up.
+int Host_quit_requested();
+void Host_request_quit();
 
 // Device reads. The key table uses the DirectInput scan-code numbering.
 void Host_read_keyboard(uint8_t keys[256]);
