@@ -1,0 +1,26 @@
+#include "shell/sprites.h"
+
+BOB craft;
+BOB gameover_sprite;
+BOB thrust_flame;
+BOB super_flame;
+BOB menu_craft;
+BOB menu_diver;
+BOB menu_mine;
+BOB teleport_pod;
+BOB teleport_beam;
+BOB gate;
+BOB gate_light;
+BOB pointer;
+BOB button_start;
+BOB button_options;
+BOB button_intro;
+BOB button_quit;
+BOB highscore_panel;
+BOB option_checkbox;
+BOB slider_knob;
+BOB quit_dialog;
+BOB options_dialog;
+BOB powerup_orb;
+BOB hud_tray;
+BOB hud_weapon;

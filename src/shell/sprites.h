@@ -1,0 +1,30 @@
+// The sprites that start-up loading makes for the shell, the craft, the HUD
+// and the front end (the pools live in entities/pools.h).
+#pragma once
+
+#include "platform/bob.h"
+
+extern BOB craft;            // the player's craft, "sub6.BMP"
+extern BOB gameover_sprite;  // "gameover.BMP"
+extern BOB thrust_flame;     // engine flame, "thrust2.BMP"
+extern BOB super_flame;      // super-thrust flame, "thrust3.BMP"
+extern BOB menu_craft;       // the turning craft of the main menu, "rotship.BMP"
+extern BOB menu_diver;       // "dudemm.BMP"
+extern BOB menu_mine;        // "minemm.BMP"
+extern BOB teleport_pod;     // "tpod2.BMP"
+extern BOB teleport_beam;    // "teleray2.BMP"
+extern BOB gate;             // "gate2.BMP"
+extern BOB gate_light;       // "gatelt.BMP"
+extern BOB pointer;          // the mouse pointer, "pointer.BMP"
+extern BOB button_start;     // "sgame.BMP"
+extern BOB button_options;   // "options.BMP"
+extern BOB button_intro;     // "introt.BMP"
+extern BOB button_quit;      // "quit.BMP"
+extern BOB highscore_panel;  // "highscr.BMP"
+extern BOB option_checkbox;  // two-state button of the options dialog, "button.BMP"
+extern BOB slider_knob;      // "slider.BMP"
+extern BOB quit_dialog;      // "qdialog.BMP"
+extern BOB options_dialog;   // "opdialog.BMP"
+extern BOB powerup_orb;      // "balls.BMP"
+extern BOB hud_tray;         // "rbar.BMP"
+extern BOB hud_weapon;       // "hudwep.BMP"
