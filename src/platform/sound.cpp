@@ -97,6 +97,8 @@ int Sound_init_offline(int rate)
     return 1;
 }
 
+// Every buffer of the mixer takes frequency and volume changes, so the
+// control flags ask for nothing more.
 int Sound_load_wav(const char* file_name, int control_flags)
 {
     const int slot = Sound_free_slot();
