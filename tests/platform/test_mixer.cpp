@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -39,36 +40,40 @@ double Db(double gain) { return 20.0 * std::log10(gain); }
 
 }  // namespace
 
-// 2205 samples: 0.1 s at 22050 Hz. A frequency change on a playing voice
-// takes effect at once (the drone changes pitch every frame).
+// 2205 samples: 0.1 s at 22050 Hz, played at both device rates the host
+// may open. A frequency change on a playing voice takes effect at once (the
+// drone changes pitch every frame).
 TEST_F(Mixer, PlaybackFrequencySetsTheDuration)
 {
     struct Case {
         const char* name;
-        int frequency;       // 0: none set, the buffers' 11025 Hz
-        int change_after;    // frames, then change_to; 0: no change
+        int frequency;        // 0: none set, the buffers' 11025 Hz
+        double change_after;  // seconds, then change_to; 0: no change
         int change_to;
-        int frames;          // expected length in output frames
+        double seconds;       // expected length
     } cases[] = {
-        {"no frequency call: half speed", 0, 0, 0, 8820},
-        {"at the file's 22050 Hz", 22050, 0, 0, 4410},
-        {"at 44100 Hz", 44100, 0, 0, 2205},
-        {"22050 Hz halfway through", 0, 4410, 22050, 4410 + 2205},
-        {"back to 11025 Hz halfway through", 22050, 2205, 11025, 2205 + 4410},
+        {"no frequency call: half speed", 0, 0, 0, 0.2},
+        {"at the file's 22050 Hz", 22050, 0, 0, 0.1},
+        {"at 44100 Hz", 44100, 0, 0, 0.05},
+        {"22050 Hz halfway through", 0, 0.1, 22050, 0.1 + 0.05},
+        {"back to 11025 Hz halfway through", 22050, 0.05, 11025, 0.05 + 0.1},
     };
-    const int id = Load("tone22k.wav");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Sound_set_freq(id, c.frequency);
-        ASSERT_EQ(Sound_play(id, 0), 1);
-        int frames = 0;
-        if (c.change_after) {
-            Render_frames(c.change_after);
-            frames = c.change_after;
-            Sound_set_freq(id, c.change_to);
+    for (int rate : {44100, 48000}) {
+        ASSERT_EQ(Sound_init_offline(rate), 1);
+        const int id = Load("tone22k.wav");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(rate));
+            Sound_set_freq(id, c.frequency);
+            ASSERT_EQ(Sound_play(id, 0), 1);
+            int frames = 0;
+            if (c.change_after > 0) {
+                frames = static_cast<int>(std::lround(c.change_after * rate));
+                Render_frames(frames);
+                Sound_set_freq(id, c.change_to);
+            }
+            frames += Frames_until_stopped(id, 100000);
+            EXPECT_NEAR(frames, c.seconds * rate, 2);
         }
-        frames += Frames_until_stopped(id, 100000);
-        EXPECT_NEAR(frames, c.frames, 2);
     }
 }
 
