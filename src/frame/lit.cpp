@@ -33,9 +33,11 @@ int Nearest_entry(float tr, float tg, float tb)
         const double dr = static_cast<double>(tr) - c.red;
         const double dg = static_cast<double>(tg) - c.green;
         const double db = static_cast<double>(tb) - c.blue;
-        const double distance = std::sqrt(dr * dr + dg * dg + db * db);
+        // The distance is kept in single precision like the best, so that
+        // an exact tie never replaces the lower entry.
+        const float distance = static_cast<float>(std::sqrt(dr * dr + dg * dg + db * db));
         if (distance < best) {
-            best = static_cast<float>(distance);
+            best = distance;
             answer = e;
         }
     }

@@ -35,25 +35,9 @@ void Layers_warp(int32_t dx);
 #endif
 
 // Effects: particles, specks, bubbles, explosions, bonus tags.
-struct PARTICLE {
-    int32_t colour, x, y, vx, vy, alive;
-};
-constexpr int PARTICLE_COUNT = 1000;
+#include "combat/effects.h"
+#include "combat/particles.h"
 constexpr int PARTICLE_WORLD_RECORDS = 999;  // records the world moves
-extern PARTICLE particles[PARTICLE_COUNT];
-void Particles_update();
-void Particles_draw();
-void Specks_update();
-void Specks_shift(int32_t amount);
-void Specks_draw(int band);
-extern int32_t bubble_draw_width[300], bubble_draw_height[300];
-extern int32_t explosion_sound_started;  // cleared at the top of every frame
-void Bubble_start(int x, int y, int width_range, int height_range, int vx, int vy);
-void Explosion_start(int x, int y, int draw_width, int draw_height, int first_frame);
-void Bubble_update();
-void Explosion_update();
-void Dstfld_update();
-void Bonus_update();
 
 // The scuba divers' pulse beams.
 struct SCUBA_BEAM {
