@@ -31,56 +31,20 @@ void Scroll_live(std::span<BOB> pool)
 }  // namespace
 
 // Enemy, weapon and pickup behaviours.
-PENDING void Laser_shots_update() { Scroll_live(laser_shots); }
-PENDING void Jellyfish_update() { Scroll_live(jellyfish); }
-PENDING void Mini_sub_update() { Scroll_live(mini_subs); }
-PENDING void Puffer_update() { Scroll_live(puffers); }
-PENDING void Baby_puffer_update() { Scroll_live(baby_puffers); }
 PENDING void Walker_update() { Scroll_live(walkers); }
-PENDING void Mine_update() { Scroll_live(mines); }
 PENDING void Small_diver_update() { Scroll_live(small_divers); }
 PENDING void Bullet_update() { Scroll_live(enemy_bullets); }
 PENDING void Attack_sub_update() { Scroll_live(attack_subs); }
 PENDING void Squid_update() { Scroll_live(squids); }
-PENDING void Powerup_update() { Scroll_live(std::span<BOB>(&powerup_orb, 1)); }
 PENDING void Ink_update() { Scroll_live(ink_clouds); }
 PENDING void Scuba_diver_update() { Scroll_live(scuba_divers); }
-PENDING void Whale_update() { Scroll_live(whales); }
-PENDING void Enemy_laser_update() { Scroll_live(enemy_lasers); }
-PENDING void Anglerfish_update() { Scroll_live(anglerfish); }
-PENDING void Depth_charge_update() { Scroll_live(depth_charges); }
 PENDING void Diver_update() { Scroll_live(divers); }
-PENDING void Sub_pod_update() { Scroll_live(sub_pods); }
-PENDING void Gate_update()
-{
-    gate.x += scroll_dx;
-    World_wrap(&gate);
-    gate_light.x = gate.x + 10;
-    gate_light.y = gate.y;
-}
-PENDING void Bomb_update() { Scroll_live(bombs); }
-PENDING void Laser_shot_fire(int, int, int) {}
-PENDING void Bomb_drop(int, int) {}
-PENDING void Powerup_start(int x, int y)
-{
-    powerup_orb.x = x;
-    powerup_orb.y = y;
-    powerup_orb.state = 1;
-    powerup_orb.frame = 0;
-}
 PENDING int32_t blind_phase;
 PENDING void Blindness_cancel() {}
 PENDING SCUBA_BEAM scuba_beams[SCUBA_BEAMS];
 PENDING void Scuba_beams_update() {}
 
 // Collisions.
-PENDING void Player_collisions() {}
-PENDING void Teleray_collisions() {}
-PENDING void Smart_bomb_blast()
-{
-    if (smart_bombs > 0)
-        --smart_bombs;
-}
 
 // Levels and sceneries.
 PENDING LEVEL_RECORD level_table[LEVEL_TABLE_SIZE];
