@@ -36,9 +36,11 @@ void Level_table_init();
 // The generated records 16 to 98 (random_levels.cpp).
 void Random_levels_build();
 
-// The record a level number plays. Levels past 98 cycle through the generated
-// records 16 to 98 (99 plays 16, 182 plays 16 again); numbers below 1 play
-// level 1. Never a record outside the table.
+// The record a level number plays: read a level's counts, scenery and name
+// through these, never level_table[current_level] directly, since the level
+// number keeps rising past the table. Levels past 98 cycle through the
+// generated records 16 to 98 (99 plays 16, 182 plays 16 again); numbers
+// below 1 play level 1.
 int Level_record_index(int32_t level);
 const LEVEL_RECORD& Level_record(int32_t level);
 

@@ -9,7 +9,7 @@
 
 #include "entities/loaders.h"
 #include "entities/pools.h"
-#include "entities/sheet_fixture.h"
+#include "entities/test_load_sheet.h"
 #include "platform/bitmap.h"
 #include "platform/display.h"
 #include "shell/random.h"
