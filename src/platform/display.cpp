@@ -338,10 +338,18 @@ int Blit_keyed(const SURFACE* src, int sw, int sh, SURFACE* dst, int dx, int dy,
                     if (s[x])
                         d[x] = s[x];
             } else {
+                // Source column floor((x - dx) * sw / dw), stepped without division.
+                int64_t start = static_cast<int64_t>(cl - dx) * sw;
+                int sx = static_cast<int>(start / dw), rem = static_cast<int>(start % dw);
                 for (int x = cl; x < cr; ++x) {
-                    uint8_t v = srow[static_cast<int64_t>(x - dx) * sw / dw];
+                    uint8_t v = srow[sx];
                     if (v)
                         drow[x] = v;
+                    rem += sw;
+                    while (rem >= dw) {
+                        rem -= dw;
+                        ++sx;
+                    }
                 }
             }
         }
@@ -375,5 +383,18 @@ void Display_snapshot_rgb(uint8_t* rgb)
             p[1] = e.green;
             p[2] = e.blue;
         }
+    }
+}
+
+void Display_to_xrgb(const uint8_t* pixels, int pitch, const PALETTE_ENTRY* palette, uint32_t* out, int out_pitch)
+{
+    uint32_t lut[256];
+    for (int i = 0; i < 256; ++i)
+        lut[i] = (uint32_t(palette[i].red) << 16) | (uint32_t(palette[i].green) << 8) | palette[i].blue;
+    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+        const uint8_t* s = pixels + static_cast<size_t>(y) * pitch;
+        uint32_t* d = out + static_cast<size_t>(y) * out_pitch;
+        for (int x = 0; x < SCREEN_WIDTH; ++x)
+            d[x] = lut[s[x]];
     }
 }
