@@ -1,9 +1,7 @@
-// Stand-ins for routines of the frame driver and of the speck layer that the
-// sceneries use; they go when their own files land.
+// Stand-in for the frame driver's three-copy layer drawing that the
+// sceneries use; it goes when the frame driver lands.
 #include "platform/display.h"
 #include "world/scenery_draw.h"
-
-int32_t scroll_dx;
 
 void Layer_draw_3(BOB* layer)
 {
@@ -15,5 +13,3 @@ void Layer_draw_3(BOB* layer)
     BOB_draw(layer, back_surface);
     layer->x = x;
 }
-
-void Specks_draw(int band) { (void)band; }

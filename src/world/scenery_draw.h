@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "combat/particles.h"
 #include "platform/bob.h"
 
 extern int32_t scroll_dx;        // pixels the world moves this frame
 void Layer_draw_3(BOB* layer);   // three copies side by side, x left as it was
-void Specks_draw(int band);      // one band of the speck layer, 0 to 5
