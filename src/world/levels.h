@@ -20,6 +20,7 @@ struct LEVEL_RECORD {
     int32_t jellyfish;
     char name[32];
 };
+static_assert(sizeof(LEVEL_RECORD) == 11 * 4 + 32);
 
 constexpr int LEVEL_TABLE_SIZE = 99;       // record 0 is never used
 constexpr int NAMED_LEVELS = 15;           // records 1 to 15

@@ -232,6 +232,26 @@ TEST(LevelTable, WaveClearedWaitsForEveryCountedEnemyAndTheCraft)
     }
 }
 
+// A level with no enemies at all (the generator may make one) is over in its
+// first frame of play, once the craft has come out of the teleport pod; what
+// the previous level left of the counted pools does not hold it open.
+TEST(LevelTable, AnEmptyLevelIsClearedOnceTheCraftFlies)
+{
+    Build_table_at_start();
+    Give_small_divers_height();
+    LEVEL_RECORD empty{};
+    empty.scenery = SCENERY_CAVERNS;
+    level_table[40] = empty;
+    for (BOB* pool : {mini_subs, scuba_divers, divers, whales, mines})
+        pool[1].state = 1;
+    current_level = 40;
+    Process_level_start();
+    craft.state = 31;  // materializing in the pod
+    EXPECT_EQ(Wave_cleared(), 0);
+    craft.state = 1;
+    EXPECT_EQ(Wave_cleared(), 1);
+}
+
 TEST(LevelTable, GeneratedLevelsAreTheSameEveryRun)
 {
     Build_table_at_start();
