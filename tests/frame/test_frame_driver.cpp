@@ -204,4 +204,35 @@ TEST_F(Driver, LevelSkipWithLUVHeld)
     playback = 0;
 }
 
+TEST_F(Driver, FirstIntroFrameFlipsOnceBeforeItsFadeAndNotAgain)
+{
+    new_game_pending = 1;
+    intro_frames = 0;
+    uint8_t* const first = primary_surface->pixels;
+    Game_main();  // flipped inside the intro, before the fade; none at the frame end
+    EXPECT_NE(primary_surface->pixels, first);
+    EXPECT_EQ(intro_frames, 1);
+    Game_main();  // an ordinary frame end
+    EXPECT_EQ(primary_surface->pixels, first);
+}
+
+TEST_F(Driver, LayerDrawnThreeTimesSideBySide)
+{
+    BOB layer{};
+    BOB_create(&layer, 0, 0, 10, 2, 1, BOB_ATTR_SINGLE, BOB_MEMORY_SYSTEM);
+    std::memset(layer.frames[0]->pixels, 7, 10);  // a blit covers width - 1 columns
+    layer.x = 5;
+    Surface_fill(back_surface, 0);
+    Layer_draw_3(&layer);
+    EXPECT_EQ(layer.x, 5);
+    int drawn = 0;
+    for (int x = 0; x < 40; ++x)
+        drawn += back_surface->pixels[x] == 7;
+    // At 5 (5..13), at 16 (16..24) and at -3 (0..5, under the first).
+    EXPECT_EQ(drawn, 14 + 9);
+    EXPECT_EQ(back_surface->pixels[15], 0);
+    EXPECT_EQ(back_surface->pixels[0], 7);
+    BOB_destroy(&layer);
+}
+
 }  // namespace
