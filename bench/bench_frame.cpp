@@ -62,18 +62,16 @@ void Busy_level()
                                         static_cast<uint8_t>((i * 7) & 255), 4};
     Light_table_build();
     Picture_create(&play_picture, 0, 0, 640, 480);
-    // Level 10: 20 mines, 20 depth charges, 2 anglerfish, 10 walkers, 3 squids,
-    // 5 attack subs, 4 sub pods, 3 puffers, 3 whales, 10 jellyfish.
-    Make_pool(mines, 42, 44, 6, 20);
-    Make_pool(depth_charges, 53, 29, 1, 20);
-    Make_pool(anglerfish, 70, 40, 2, 2);
-    Make_pool(walkers, 63, 56, 16, 10);
-    Make_pool(squids, 95, 62, 8, 3);
-    Make_pool(attack_subs, 81, 35, 2, 5);
-    Make_pool(sub_pods, 33, 30, 8, 4);
-    Make_pool(puffers, 76, 76, 6, 3);
-    Make_pool(whales, 114, 40, 12, 3);
-    Make_pool(jellyfish, 52, 31, 4, 10);
+    Make_pool(mines, 42, 44, 6, 0);
+    Make_pool(depth_charges, 53, 29, 1, 0);
+    Make_pool(anglerfish, 70, 40, 2, 0);
+    Make_pool(walkers, 63, 56, 16, 0);
+    Make_pool(squids, 95, 62, 8, 0);
+    Make_pool(attack_subs, 81, 35, 2, 0);
+    Make_pool(sub_pods, 33, 30, 8, 0);
+    Make_pool(puffers, 76, 76, 6, 0);
+    Make_pool(whales, 114, 40, 12, 0);
+    Make_pool(jellyfish, 52, 31, 4, 0);
     Make_pool(small_divers, 29, 40, 10, 10);
     Make_pool(mini_subs, 24, 15, 18, 10);
     Make_pool(baby_puffers, 18, 16, 2, 10);
@@ -115,6 +113,13 @@ void Busy_level()
                                          0,   7,   6,  0,  1,  2,  3,  4,  5,  0};
     std::memcpy(controls, defaults, sizeof defaults);
     Random_seed(42);
+    // Level 10 as the level start fills it: 20 mines, 20 depth charges, 2
+    // anglerfish, 10 walkers, 3 squids, 5 attack subs, 4 sub pods, 3 puffers,
+    // 3 whales and 10 jellyfish, spread over the whole world.
+    Level_table_init();
+    current_level = 10;
+    current_scenery = Level_record(10).scenery;
+    Process_level_start();
 }
 
 void BM_PlayFrame(benchmark::State& state)
@@ -127,9 +132,12 @@ void BM_PlayFrame(benchmark::State& state)
         Picture_draw(&play_picture, back_pixels, back_pitch, 0);
         Back_unlock();
         Play_frame();
-        if (game_state != GAME_STATE_PLAY) {  // never ends: keep the wave open
+        if (game_state != GAME_STATE_PLAY || craft.state != CRAFT_FLYING) {
+            // The wave or the craft's life ended: start the level again.
             game_state = GAME_STATE_PLAY;
-            mines[0].state = 1;
+            craft.state = CRAFT_FLYING;
+            lives = 3;
+            Process_level_start();
         }
         benchmark::DoNotOptimize(back_surface->pixels[1000]);
     }
