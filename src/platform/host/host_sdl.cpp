@@ -10,6 +10,7 @@
 
 #include "platform/display.h"
 #include "platform/host/host_backend.h"
+#include "platform/host/scaling.h"
 #include "platform/host/scan_codes.h"
 
 namespace {
@@ -35,26 +36,6 @@ SDL_HOST host;
 
 constexpr int TRIGGER_PRESSED = 8000;  // of 32767: a trigger counts as a button
 
-// The image rectangle in the output: the largest integer scale that fits
-// (or --scale when it fits), else the largest fit with the aspect kept.
-SDL_Rect image_rect(int out_w, int out_h)
-{
-    int s = std::min(out_w / SCREEN_WIDTH, out_h / SCREEN_HEIGHT);
-    if (host.scale > 0 && s > host.scale) s = host.scale;
-    int w, h;
-    if (s >= 1) {
-        w = SCREEN_WIDTH * s;
-        h = SCREEN_HEIGHT * s;
-    } else if (out_w * SCREEN_HEIGHT < out_h * SCREEN_WIDTH) {
-        w = out_w;
-        h = out_w * SCREEN_HEIGHT / SCREEN_WIDTH;
-    } else {
-        h = out_h;
-        w = out_h * SCREEN_WIDTH / SCREEN_HEIGHT;
-    }
-    return SDL_Rect{(out_w - w) / 2, (out_h - h) / 2, std::max(w, 1), std::max(h, 1)};
-}
-
 void redraw()
 {
     if (!host.renderer) return;
@@ -64,7 +45,8 @@ void redraw()
     SDL_SetRenderDrawColor(host.renderer, 0, 0, 0, 255);
     SDL_RenderClear(host.renderer);
     if (host.has_frame) {
-        SDL_Rect dst = image_rect(out_w, out_h);
+        IMAGE_RECT r = Image_rect(out_w, out_h, host.scale);
+        SDL_Rect dst{r.x, r.y, r.w, r.h};
         SDL_RenderCopy(host.renderer, host.texture, nullptr, &dst);
     }
     SDL_RenderPresent(host.renderer);
@@ -111,18 +93,11 @@ void stick_refresh()
     }
 }
 
-// -32768 .. 32767 onto -16 .. 16, centre 0, no dead zone.
-int32_t scale_axis(int v)
-{
-    int scaled = ((v + 32768) * 32 + 32767) / 65535 - 16;
-    return std::clamp(scaled, -16, 16);
-}
-
 void read_pad(HOST_JOYSTICK_STATE* out)
 {
     SDL_GameController* p = host.pad;
-    out->x = scale_axis(SDL_GameControllerGetAxis(p, SDL_CONTROLLER_AXIS_LEFTX));
-    out->y = scale_axis(SDL_GameControllerGetAxis(p, SDL_CONTROLLER_AXIS_LEFTY));
+    out->x = Axis_to_16(SDL_GameControllerGetAxis(p, SDL_CONTROLLER_AXIS_LEFTX));
+    out->y = Axis_to_16(SDL_GameControllerGetAxis(p, SDL_CONTROLLER_AXIS_LEFTY));
     static constexpr SDL_GameControllerButton order[] = {
         SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X,
         SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
@@ -148,8 +123,8 @@ void read_pad(HOST_JOYSTICK_STATE* out)
 void read_stick(HOST_JOYSTICK_STATE* out)
 {
     SDL_Joystick* j = host.stick;
-    if (SDL_JoystickNumAxes(j) > 0) out->x = scale_axis(SDL_JoystickGetAxis(j, 0));
-    if (SDL_JoystickNumAxes(j) > 1) out->y = scale_axis(SDL_JoystickGetAxis(j, 1));
+    if (SDL_JoystickNumAxes(j) > 0) out->x = Axis_to_16(SDL_JoystickGetAxis(j, 0));
+    if (SDL_JoystickNumAxes(j) > 1) out->y = Axis_to_16(SDL_JoystickGetAxis(j, 1));
     int buttons = std::min(SDL_JoystickNumButtons(j), 32);
     for (int i = 0; i < buttons; i++)
         if (SDL_JoystickGetButton(j, i)) out->buttons[i] = 0x80;
@@ -305,6 +280,8 @@ void sdl_read_keyboard(uint8_t keys[256])
             int code = Scan_code_from_sdl(sc);
             if (code) keys[code] = 0x80;
         }
+    // Alt+Enter belongs to the window (full screen or not), not to the game.
+    if (keys[56] || keys[184]) keys[28] = keys[156] = 0;
 }
 
 void sdl_read_mouse(int32_t* dx, int32_t* dy, int32_t* wheel, uint8_t buttons[4])
