@@ -21,6 +21,7 @@ struct SDL_HOST {
     SDL_Texture* texture;
     bool has_frame;     // the texture holds a presented frame
     int scale;          // --scale, 0 for the largest that fits
+    int window_w, window_h;  // the size out of full screen
     int32_t wheel;      // wheel movement since the last mouse read
     SDL_GameController* pad;
     SDL_Joystick* stick;  // the open device's joystick (also for a pad)
@@ -56,6 +57,10 @@ void toggle_fullscreen()
 {
     bool full = (SDL_GetWindowFlags(host.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(host.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (full) {
+        SDL_SetWindowSize(host.window, host.window_w, host.window_h);
+        SDL_SetWindowPosition(host.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
     redraw();
 }
 
@@ -163,10 +168,21 @@ int sdl_init(const HOST_CONFIG& config)
                SCREEN_HEIGHT * (n + 1) * 10 <= desktop.h * 9)
             n++;
     }
+    host.window_w = SCREEN_WIDTH * n;
+    host.window_h = SCREEN_HEIGHT * n;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    host.window = SDL_CreateWindow("Brinefall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   SCREEN_WIDTH * n, SCREEN_HEIGHT * n, flags);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = host.window_w, h = host.window_h;
+    if (config.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Made at the desktop's size, so that it covers the screen even where
+        // no window manager honours the full-screen request.
+        if (desktop.w > 0 && desktop.h > 0) {
+            x = y = 0;
+            w = desktop.w;
+            h = desktop.h;
+        }
+    }
+    host.window = SDL_CreateWindow("Brinefall", x, y, w, h, flags);
     if (!host.window) {
         std::fprintf(stderr, "brinefall: cannot open the window: %s\n", SDL_GetError());
         SDL_Quit();
