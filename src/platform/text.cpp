@@ -20,6 +20,7 @@ constexpr int DEFAULT_SIZE = 12;
 constexpr const char* GAME_FONT_PATTERN = "DejaVu Serif:style=Book";
 constexpr int GAME_FONT_SIZE = 8;
 
+FcConfig* font_config;  // our own, so that shutting down frees all of it
 TTF_Font* default_font;
 TTF_Font* game_font;
 bool ttf_started;
@@ -47,12 +48,14 @@ bool start_ttf()
 std::string font_file(const char* pattern)
 {
     std::string file;
+    if (!font_config) font_config = FcInitLoadConfigAndFonts();
+    if (!font_config) return file;
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
     if (!pat) return file;
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcConfigSubstitute(font_config, pat, FcMatchPattern);
     FcDefaultSubstitute(pat);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pat, &result);
+    FcPattern* match = FcFontMatch(font_config, pat, &result);
     FcChar8* path = nullptr;
     if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
         file = reinterpret_cast<const char*>(path);
@@ -135,6 +138,8 @@ void Text_shutdown()
     default_font = game_font = nullptr;
     if (ttf_started) TTF_Quit();
     ttf_started = false;
+    if (font_config) FcConfigDestroy(font_config);
+    font_config = nullptr;
 }
 
 int Text_draw(const char* text, int x, int y, uint32_t rgb, SURFACE* surface)
