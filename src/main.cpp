@@ -1,6 +1,8 @@
 // brinefall: parse the command line, start the host, run the program.
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/bitmap.h"
 #include "platform/host/host.h"
@@ -28,6 +30,9 @@ int main(int argc, char** argv)
     }
     if (!options.data_dir[0]) Default_data_dir(options.data_dir, sizeof options.data_dir);
     Data_dir_set(options.data_dir);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.data_dir, ec))
+        std::fprintf(stderr, "brinefall: no data folder at %s; pictures and sounds will be missing\n", options.data_dir);
     if (!options.save_dir[0]) {
         Default_save_dir(options.save_dir, sizeof options.save_dir);
         if (!Save_dir_set(options.save_dir)) Save_dir_set(".");
