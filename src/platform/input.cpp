@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/display.h"
 #include "platform/host/host.h"
 
 uint8_t key_state[256];
@@ -88,6 +89,8 @@ int Mouse_read()
 
 int Joystick_read()
 {
+    // Like every input read, show a changed screen first (with or without a joystick).
+    Display_present_if_dirty();
     if (!joystick_open) return 0;
     if (!Host_joystick_present()) {
         // Unplugged: back to the zero record of a machine without one.

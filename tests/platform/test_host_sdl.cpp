@@ -170,4 +170,47 @@ TEST_F(SdlHost, ScriptEventsMergeWithTheDevices)
     EXPECT_EQ(Host_poll_event(), HOST_EVENT_FOCUS_OUT);
 }
 
+TEST_F(SdlHost, WindowMessagesBecomeHostEvents)
+{
+    HOST_CONFIG config;
+    config.fullscreen = false;
+    ASSERT_EQ(Host_init(config), 1);
+    while (Host_poll_event() != HOST_EVENT_NONE) {
+    }
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    EXPECT_STREQ(SDL_GetWindowTitle(window), "Brinefall");
+
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(window);
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&e);
+    EXPECT_EQ(Host_poll_event(), HOST_EVENT_FOCUS_OUT);
+    EXPECT_EQ(Host_poll_event(), HOST_EVENT_FOCUS_IN);
+
+    // Alt+Enter switches to full screen and back.
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.windowID = SDL_GetWindowID(window);
+    key.key.keysym.scancode = SDL_SCANCODE_RETURN;
+    key.key.keysym.sym = SDLK_RETURN;
+    key.key.keysym.mod = KMOD_LALT;
+    SDL_PushEvent(&key);
+    Host_poll_event();
+    EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_PushEvent(&key);
+    Host_poll_event();
+    EXPECT_FALSE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+
+    EXPECT_FALSE(Host_quit_requested());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(Host_poll_event(), HOST_EVENT_QUIT);
+    EXPECT_TRUE(Host_quit_requested());
+}
+
 }  // namespace

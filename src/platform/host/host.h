@@ -49,6 +49,8 @@ void Host_delay(uint32_t ms);
 // Show a 640 by 480 8-bit image through a 256-entry palette.
 void Host_present(const uint8_t* pixels, int pitch, const PALETTE_ENTRY* palette);
 void Host_show_cursor(int show);
+// How many images were presented so far (tests).
+uint32_t Host_present_count();
 
 // Remove at most one pending window message; HOST_EVENT_NONE when none.
 int Host_poll_event();

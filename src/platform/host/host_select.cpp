@@ -16,6 +16,7 @@ const HOST_BACKEND* backend = Host_headless_backend();
 bool headless = true;
 uint32_t frame_limit;
 uint32_t flip_count;
+uint32_t present_count;
 volatile std::sig_atomic_t quit_requested;
 
 constexpr int EVENT_QUEUE_SIZE = 64;
@@ -66,8 +67,11 @@ void Host_delay(uint32_t ms)
 
 void Host_present(const uint8_t* pixels, int pitch, const PALETTE_ENTRY* palette)
 {
+    present_count++;
     backend->present(pixels, pitch, palette);
 }
+
+uint32_t Host_present_count() { return present_count; }
 
 void Host_show_cursor(int show) { backend->show_cursor(show); }
 
