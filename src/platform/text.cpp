@@ -13,10 +13,11 @@
 
 namespace {
 
-// The default face stands in for an old system font; game_font for the
-// small "Roman" serif face of the banners.
+// The default face stands in for an old system font: 13 pixels high, and
+// narrow enough that the control setup's prompts stay inside the boxes
+// cleared for them. game_font is the small serif face of the banners.
 constexpr const char* DEFAULT_PATTERN = "DejaVu Sans:style=Bold";
-constexpr int DEFAULT_SIZE = 12;
+constexpr int DEFAULT_SIZE = 11;
 constexpr const char* GAME_FONT_PATTERN = "DejaVu Serif:style=Book";
 constexpr int GAME_FONT_SIZE = 8;
 

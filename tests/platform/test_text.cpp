@@ -121,6 +121,14 @@ TEST_F(Text, IsCutToTheSurfaceAtEveryEdge)
     EXPECT_GT(count, 0) << "the part inside is drawn";
 }
 
+TEST_F(Text, TheCapturePromptsFitTheirClearedBoxes)
+{
+    // The control setup clears 310 and 380 pixels for its prompts.
+    EXPECT_LE(Text_width("Press the key you want for the selected control"), 310);
+    EXPECT_LE(Text_width("Press the joystick button you want for the selected control"), 380);
+    EXPECT_GT(Text_width("Press the key you want for the selected control"), 200);
+}
+
 TEST_F(Text, EmptyTextDrawsNothingAndALockedSurfaceRefuses)
 {
     GUARDED_SURFACE g;

@@ -353,7 +353,8 @@ int sdl_audio_open(HOST_AUDIO_CALLBACK callback, void* user, int* rate)
     SDL_AudioSpec have{};
     host.audio_callback = callback;
     host.audio_user = user;
-    host.audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    // SDL converts to the device's own format, so the mixer always runs at the rate asked.
+    host.audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!host.audio) {
         std::fprintf(stderr, "brinefall: no sound device: %s\n", SDL_GetError());
         host.audio_callback = nullptr;
