@@ -122,3 +122,45 @@ TEST(BonusTags, FollowTheirDiverAndExpireOnThe34thUpdate)
 }
 
 }  // namespace
+
+#include "platform/sound.h"
+
+namespace {
+
+// The effects' sounds, heard through the mixer rendered offline.
+struct EffectSounds : ::testing::Test {
+    void SetUp() override
+    {
+        ASSERT_EQ(Sound_init_offline(44100), 1);
+        std::string wav = std::string(BRINEFALL_FIXTURES) + "/wav/tone11k.wav";
+        for (int i = 0; i < 4; ++i)
+            sound_expl[i] = Sound_load_wav(wav.c_str(), 0);
+        sound_bonus = Sound_load_wav(wav.c_str(), 0);
+        ASSERT_GE(sound_bonus, 0);
+    }
+    void TearDown() override { Sound_shutdown(); }
+};
+
+TEST_F(EffectSounds, TwoExplosionsInOneFrameSoundOnce)
+{
+    explosion_sound_started = 0;
+    explosion_sound_counter = 0;
+    Explosion_start(10, 10, 50, 40, 0);
+    Explosion_start(20, 20, 50, 40, 0);
+    int playing = 0;
+    for (int i = 0; i < 4; ++i)
+        playing += Sound_status(sound_expl[i]) & SOUND_STATUS_PLAYING ? 1 : 0;
+    EXPECT_EQ(playing, 1);
+    EXPECT_EQ(Sound_status(sound_expl[1]) & SOUND_STATUS_PLAYING, SOUND_STATUS_PLAYING)
+        << "the first explosion of the frame picks the copy the counter points to";
+}
+
+TEST_F(EffectSounds, BonusSoundsEvenWithoutATag)
+{
+    score = 0;
+    Bonus_start(750, 0);
+    EXPECT_EQ(score, 0);
+    EXPECT_EQ(Sound_status(sound_bonus) & SOUND_STATUS_PLAYING, SOUND_STATUS_PLAYING);
+}
+
+}  // namespace
