@@ -10,7 +10,9 @@
 //   button <n> down|up       mouse button 0..3
 //   joy x|y <value>          joystick axis, -16..16, held until changed
 //   joybutton <n> down|up    joystick button 0..31
-//   focus in|out             the window gains or loses the focus
+//   focus in|out             the window gains or loses the focus (play flips
+//                            nothing while out of focus: put the focus in at
+//                            the same flip as its focus out)
 //   quit                     the window is closed
 //
 // Events reach the program only at its input reads (Host_read_*, the pump).
