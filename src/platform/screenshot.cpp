@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/display.h"
-#include "shell/options.h"
 
 namespace {
 
@@ -57,9 +56,4 @@ int Screenshot_write(const char* file_name)
         return 0;
     }
     return 1;
-}
-
-void Screenshot_at_exit()
-{
-    if (options.screenshot[0]) Screenshot_write(options.screenshot);
 }

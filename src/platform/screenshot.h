@@ -4,6 +4,3 @@
 // Write the screen as a 640 by 480 RGB PNG; 1 when written, else 0 and a
 // message on stderr.
 int Screenshot_write(const char* file_name);
-// Write the screenshot the command line asked for, if any (before the
-// display is shut down).
-void Screenshot_at_exit();

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/screenshot.h"
+
 OPTIONS options;
 char save_dir[OPTION_PATH_MAX];
 
@@ -148,6 +150,11 @@ int Options_parse(int argc, const char* const* argv, OPTIONS* out, char* err, in
         }
     }
     return OPTIONS_RUN;
+}
+
+void Screenshot_at_exit()
+{
+    if (options.screenshot[0]) Screenshot_write(options.screenshot);
 }
 
 void Default_data_dir(char* out, int size)

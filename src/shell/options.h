@@ -33,6 +33,10 @@ enum OPTIONS_RESULT : int {
 int Options_parse(int argc, const char* const* argv, OPTIONS* out, char* err, int err_size);
 void Options_usage(FILE* to);
 
+// Write the screenshot that --screenshot asked for, if any; called at exit
+// while the display still shows the last screen.
+void Screenshot_at_exit();
+
 // The "data" folder beside the running executable.
 void Default_data_dir(char* out, int size);
 

@@ -8,7 +8,6 @@
 #include "platform/display.h"
 #include "platform/host/host.h"
 #include "platform/input.h"
-#include "platform/screenshot.h"
 #include "platform/text.h"
 #include "shell/globals.h"
 #include "shell/options.h"
