@@ -2,6 +2,8 @@
 // a malformed input script, a bad command line.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -101,6 +103,25 @@ TEST_F(GameRun, BadCommandLineExitsWithStatus2AndTheUsage)
     std::string err;
     EXPECT_EQ(run("--help", &err), 0);
     EXPECT_EQ(run("--version", &err), 0);
+}
+
+TEST_F(GameRun, ASignalEndsTheProgramCleanly)
+{
+    // Without --frames a headless run goes on until asked to stop.
+    std::string shot = dir + "/shot.png", save = dir + "/save";
+    const char* argv[] = {BRINEFALL_GAME_EXE, "--headless", "--screenshot", shot.c_str(), "--save-dir", save.c_str(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, BRINEFALL_GAME_EXE, nullptr, nullptr, const_cast<char* const*>(argv), environ), 0);
+    for (int i = 0; i < 500 && !std::filesystem::exists(save + "/runtime.log"); i++) ::usleep(10000);
+    ::usleep(100000);
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    uint32_t w, h;
+    png_size(slurp(shot), &w, &h);
+    EXPECT_EQ(w, 640u) << "the exit work was done";
 }
 
 }  // namespace

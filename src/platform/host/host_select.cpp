@@ -42,6 +42,7 @@ int Host_init(const HOST_CONFIG& config)
     backend = headless ? Host_headless_backend() : Host_sdl_backend();
     if (!backend->init(config)) {
         backend = Host_headless_backend();
+        headless = true;
         return 0;
     }
     return 1;
