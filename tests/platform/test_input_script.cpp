@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,35 @@ TEST(InputScript, LoadReadsAFile)
     Input_script_apply(2);
     EXPECT_EQ(script_state.joy_x, 16);
     EXPECT_EQ(script_state.joy_buttons[6], 0x80);
+}
+
+TEST(InputScript, GarbageNeverBreaksTheReader)
+{
+    // Random bytes and random mixes of real tokens: every text is either read
+    // or refused with a line number, and nothing is read out of bounds.
+    const char* words[] = {"0", "7", "4294967295", "key", "mouse", "button", "joy", "joybutton", "focus",
+                           "quit", "down", "up", "x", "y", "SPACE", "-16", "16", "#", "\t", "in", "out", "\r"};
+    uint32_t state = 12345;
+    auto next = [&] { return (state = state * 1103515245u + 12345u) >> 16; };
+    for (int round = 0; round < 2000; round++) {
+        std::string text;
+        int n = static_cast<int>(next() % 40);
+        for (int i = 0; i < n; i++) {
+            if (round % 2) text += static_cast<char>(next() & 255);
+            else text += std::string(words[next() % std::size(words)]) + (next() % 4 ? " " : "\n");
+        }
+        std::vector<SCRIPT_EVENT> ev;
+        char err[64];
+        err[0] = 0;
+        int ok = Input_script_parse(text.c_str(), "garbage", &ev, err, sizeof err);
+        if (!ok) {
+            EXPECT_NE(std::string(err).find("garbage line "), std::string::npos) << err;
+        }
+        for (const SCRIPT_EVENT& e : ev) {
+            EXPECT_GE(e.verb, SCRIPT_KEY);
+            EXPECT_LE(e.verb, SCRIPT_QUIT);
+        }
+    }
 }
 
 }  // namespace

@@ -107,11 +107,9 @@ const char* parse_event(const std::vector<std::string>& t, SCRIPT_EVENT* ev)
     if (!parse_flip(t[0], &ev->flip)) return "the flip count must be a whole number from 0";
     if (t.size() < 2) return "a verb must follow the flip count";
     const std::string& verb = t[1];
-    size_t want = 0;
     long v = 0;
     if (verb == "key") {
-        want = 4;
-        if (t.size() != want) return "usage: <flip> key <key> down|up";
+        if (t.size() != 4) return "usage: <flip> key <key> down|up";
         ev->verb = SCRIPT_KEY;
         ev->a = Input_script_key_code(t[2].c_str());
         if (ev->a < 0) return "unknown key (a scan code 0..255, a key name such as SPACE, or a letter)";
