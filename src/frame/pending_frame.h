@@ -1,6 +1,6 @@
 // What the frame driver uses from the other subsystems: their headers, and
-// the declarations of the shell, the control table and the platform routines
-// whose own headers have not landed yet (those go when they do).
+// the declarations of the shell and the control table whose own headers
+// have not landed yet (those go when they do).
 #pragma once
 
 #include <cstdint>
@@ -15,15 +15,15 @@
 #include "entities/small_divers.h"
 #include "entities/weapons.h"
 #include "platform/bob.h"
+#include "shell/winmain.h"
 #include "world/layers.h"
 #include "world/levels.h"
 #include "world/scenery_draw.h"
 
 constexpr int PARTICLE_WORLD_RECORDS = 999;  // particle records the world moves
 
-// Shell: music, screen clear, high scores, demo files.
+// Shell: music, high scores, demo files.
 void Music_update();
-void Screen_clear(int colour);
 void Highscore_entry();
 extern int32_t recording, playback;
 extern uint8_t demo_frame[336];
