@@ -9,6 +9,7 @@
 #include "frame/frame.h"
 #include "frame/hud.h"
 #include "frame/pending_frame.h"
+#include "frame/trace.h"
 #include "frame/world_scroll.h"
 #include "platform/bitmap.h"
 #include "platform/clock.h"
@@ -121,6 +122,7 @@ int Game_main()
         game_state = GAME_STATE_FRONT_END;
         Demo_close_any();
     }
+    Frame_trace();
     Clock_wait(FRAME_MS);
     return 1;
 }

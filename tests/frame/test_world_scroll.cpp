@@ -154,4 +154,21 @@ TEST_F(WorldScroll, GateTeleportLeavesTheCraftBesideTheGateOnItsSide)
     }
 }
 
+TEST_F(WorldScroll, ShiftMovesTheLayersByTheirDepth)
+{
+    struct Case {
+        int dx, depth3, depth6, depth1;
+    } cases[] = {{-20, -6, -3, -20}, {9, 3, 1, 9}, {-9, -3, -1, -9}, {20, 6, 3, 20}};
+    for (const Case& c : cases) {
+        layer_refly1a.x = layer_cave3t.x = layer_cityly1.x = 0;
+        World_shift(c.dx);
+        EXPECT_EQ(layer_refly1a.x, c.depth3) << c.dx;
+        EXPECT_EQ(layer_cave3t.x, c.depth6) << c.dx;
+        EXPECT_EQ(layer_cityly1.x, c.depth1) << c.dx;
+    }
+    layer_refly1a.x = 0;
+    World_warp(100);  // a warp moves a layer by its share, never mirrored
+    EXPECT_EQ(layer_refly1a.x, 33);
+}
+
 }  // namespace
