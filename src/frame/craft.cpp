@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "combat/teleport.h"
 #include "entities/pools.h"
 #include "frame/frame.h"
 #include "frame/pending_frame.h"
@@ -254,28 +255,19 @@ void Screen_bounds_step()
     }
 }
 
-void Pod_start_arrival()
+}  // namespace
+
+// The craft materializes in its pod: a new life, or a level's start.
+void Craft_arrival_start()
 {
     craft.state = CRAFT_TELEPORT_IN;
     teleport_pod.state = 1;
     Sound_play(sound_trans, SOUND_PLAY_ONCE);
     teleport_pod.timer_a = 0;
     teleport_pod.frame = 0;
-    teleport_pod.timer_b = 18;
-    teleport_pod.vx = 36;
+    teleport_pod.timer_b = POD_ARRIVAL_BEAM;
+    teleport_pod.vx = POD_LIFE;
 }
-
-void Close_demo_files()
-{
-    if (recording)
-        Demo_record_close();
-    if (playback)
-        Demo_playback_close();
-    recording = 0;
-    playback = 0;
-}
-
-}  // namespace
 
 void Smart_bomb_flash()
 {
@@ -353,7 +345,7 @@ void Craft_life_cycle()
         if (++gameover_frames > 90) {
             game_state = GAME_STATE_FRONT_END;
             Highscore_entry();
-            Close_demo_files();
+            Demo_close_any();
             Fade_to_black();
         }
     }
@@ -366,7 +358,7 @@ void Craft_life_cycle()
             scroll_dx = 0;
             Weapons_reset();
             Teleport_random();
-            Pod_start_arrival();
+            Craft_arrival_start();
             scroll_dx = 0;
         }
     }

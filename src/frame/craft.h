@@ -46,3 +46,4 @@ void Thrust_flame_update();
 void Weapons_reset();
 void Diver_revive();
 void Smart_bomb_flash();
+void Craft_arrival_start();

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "combat/teleport.h"
 #include "entities/pools.h"
 #include "frame/craft.h"
 #include "frame/frame.h"
@@ -54,16 +53,6 @@ void Input_replay()
     }
 }
 
-void Demo_close_any()
-{
-    if (recording)
-        Demo_record_close();
-    if (playback)
-        Demo_playback_close();
-    recording = 0;
-    playback = 0;
-}
-
 void Hud_pictures_draw()
 {
     BOB_draw(&hud_tray, back_surface);
@@ -83,6 +72,16 @@ void Wave_end_begin()
 }
 
 }  // namespace
+
+void Demo_close_any()
+{
+    if (recording)
+        Demo_record_close();
+    if (playback)
+        Demo_playback_close();
+    recording = 0;
+    playback = 0;
+}
 
 int Live_key_down(int scan_code)
 {
@@ -226,15 +225,9 @@ void Intro_frame()
     if (++intro_frames > INTRO_LAST_FRAME) {
         Process_level_start();
         game_state = GAME_STATE_PLAY;
-        craft.state = CRAFT_TELEPORT_IN;
         craft.x = 290;
         craft.y = 200;
-        teleport_pod.state = 1;
-        teleport_pod.timer_b = POD_ARRIVAL_BEAM;
-        teleport_pod.vx = POD_LIFE;
-        teleport_pod.timer_a = 0;
-        teleport_pod.frame = 0;
-        Sound_play(sound_trans, SOUND_PLAY_ONCE);
+        Craft_arrival_start();
         scroll_dx = 0;
         Sound_play(sound_edrone1, SOUND_PLAY_LOOPING);
     }
