@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "combat/teleport.h"
 #include "entities/pools.h"
 #include "frame/craft.h"
 #include "frame/frame.h"
