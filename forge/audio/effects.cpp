@@ -184,8 +184,8 @@ Buf Whale_song(int rate, Rng& rng)
         Mul(v, Env_points(m, rate, {{0, 0}, {seconds * 0.25, 1}, {seconds * 0.7, 0.8}, {seconds, 0}}));
         Add(out, v, Samples(start, rate), amp);
     };
-    moan(0.0, 2.2, {{0, 170}, {0.6, 260}, {1.3, 310}, {2.2, 140}}, 1.0);
-    moan(1.5, 1.6, {{0, 420}, {0.5, 520}, {1.6, 360}}, 0.55);
+    moan(0.0, 2.3, {{0, 130}, {0.5, 210}, {1.2, 360}, {1.7, 300}, {2.3, 120}}, 1.0);
+    moan(1.6, 1.7, {{0, 380}, {0.4, 620}, {1.0, 700}, {1.7, 330}}, 0.5);
     Buf hiss = White(n, rng);
     Filter(hiss, rate, Mode::Low, 300);
     Add(out, hiss, 0, 0.05);
@@ -241,7 +241,8 @@ Buf Thunder(int rate, Rng& rng)
     double t = 0.05;
     while (t < len - 0.8) {
         t += 0.25 + rng.uni() * 0.5;
-        rolls.push_back({t, (0.35 + rng.uni() * 0.65) * std::exp(-t / 1.8)});
+        double roll = 0.15 + rng.uni() * 0.85;
+        rolls.push_back({t, roll * roll * std::exp(-t / 1.6)});
     }
     rolls.push_back({len, 0});
     Mul(rumble, Env_points(n, rate, rolls));
@@ -299,6 +300,14 @@ Buf Ambient_loop(int rate, Rng& rng)
     Filter(hiss, rate, Mode::Band, 1800, 0.7);
     Add(water, hiss, 0, 0.04);
     Make_loop(water, x);
+    // The surf: a band of noise in the middle, swelling twice per loop.
+    Buf surf = White(n + x, rng);
+    Filter(surf, rate, Mode::Band, 800, 0.8);
+    Make_loop(surf, x);
+    for (int i = 0; i < n; ++i) {
+        double t = double(i) / rate;
+        water[i] += float(surf[i] * 0.09 * (0.55 + 0.45 * std::sin(2 * PI * t / period * 2 + 1.0)));
+    }
     // Swell of the water, a low hum and bubbles, all periodic.
     for (int i = 0; i < n; ++i) {
         double t = double(i) / rate;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <thread>
@@ -98,7 +99,15 @@ std::vector<uint8_t> Sound_forge_one(const SOUND_RECIPE& recipe)
     synth::Rng rng(Seed_of(recipe.file));
     Buf b = recipe.make(recipe.rate, rng);
     synth::Level(b, recipe.rate, recipe.loud_db, 0.97);
-    return Wav_quantize8(b);
+    std::vector<uint8_t> q = Wav_quantize8(b);
+    if (!recipe.loop) {
+        // Drop the tail that 8 bits cannot tell from silence, keeping a few
+        // milliseconds after the last audible sample.
+        size_t last = q.size();
+        while (last > 0 && std::abs(int(q[last - 1]) - 128) <= 1) --last;
+        q.resize(std::min(q.size(), last + size_t(recipe.rate / 200)));
+    }
+    return q;
 }
 
 int Forge_sounds(const std::string& out_dir)

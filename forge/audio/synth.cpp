@@ -344,8 +344,16 @@ void Level(Buf& b, int rate, double target_db, double peak_cap)
 {
     double loud = Loudest(b, rate), peak = Peak(b);
     if (loud < 1e-9 || peak < 1e-9) return;
-    double g = std::min(std::pow(10.0, target_db / 20.0) / loud, peak_cap / peak);
+    // Up to 4 dB past the peak cap is taken through a soft knee, so that a
+    // spiky sound reaches its loudness without clipping.
+    double g = std::min(std::pow(10.0, target_db / 20.0) / loud, 1.6 * peak_cap / peak);
     Gain(b, g);
+    if (peak * g <= peak_cap) return;
+    double knee = 0.7 * peak_cap, room = peak_cap - knee;
+    for (auto& s : b) {
+        double a = std::fabs(s);
+        if (a > knee) s = float(std::copysign(knee + room * std::tanh((a - knee) / room), s));
+    }
 }
 
 void Make_loop(Buf& b, int x)

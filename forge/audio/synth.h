@@ -70,8 +70,8 @@ double Rms(const Buf& b, int from = 0, int count = -1);
 void Normalize(Buf& b, double peak);
 // RMS of the loudest window (100 ms unless told), as a linear level.
 double Loudest(const Buf& b, int rate, double window = 0.1);
-// Scales so that the loudest 100 ms sit at target_db (dB of full scale),
-// but never lets the peak exceed peak_cap.
+// Scales so that the loudest 100 ms sit at target_db (dB of full scale);
+// peaks beyond peak_cap are softly limited under it (at most 4 dB of them).
 void Level(Buf& b, int rate, double target_db, double peak_cap);
 // Turn a buffer of n + x samples into a seamless loop of n samples: the last
 // x samples are cross-faded into the first x (equal power).

@@ -119,8 +119,11 @@ TEST(Sound_synth, LevelSetsTheLoudestWindowButKeepsThePeakUnderTheCap)
 
     synth::Buf spike(2000, 0.0f);
     spike[1000] = 0.5f;  // all peak, little power: the cap decides
+    spike[1001] = 0.1f;
     synth::Level(spike, rate, -3.0, 0.9);
-    EXPECT_NEAR(synth::Peak(spike), 0.9, 1e-6);
+    EXPECT_LT(synth::Peak(spike), 0.9);   // limited under the cap ...
+    EXPECT_GT(synth::Peak(spike), 0.85);  // ... but not far under it
+    EXPECT_NEAR(spike[1001], 0.1 * 1.6 * 0.9 / 0.5, 1e-5);  // below the knee: plain gain
 }
 
 TEST(Sound_synth, FiltersStayStableAtTheTopOfTheBand)
