@@ -55,7 +55,7 @@ TEST(Sound_forge, PreviewIsTheSoundAt44100HzWithItsLengthAsPlayed)
     struct Case {
         const char* name;
         const char* file;
-    } cases[] = {{"asong", "asong.WAV"}, {"pulse", "PULSE.WAV"}, {"trans.wav", "trans.WAV"}};
+    } cases[] = {{"pulse", "PULSE.WAV"}, {"trans.wav", "trans.WAV"}, {"READY", "READY.WAV"}};
     for (const auto& c : cases) {
         fs::path out = dir / "preview.wav";
         ASSERT_EQ(Forge_preview(c.name, out.string()), 1) << c.name;
