@@ -31,6 +31,19 @@ struct Arranger {
     // Chord tone k (0 root, 1 third, 2 fifth, 3 octave, ...) of a bar's chord.
     int Tone(int bar, int k) const { return Chord(bar) + 2 * (k % 3) + 7 * (k / 3); }
 
+    bool Is_chord_tone(int bar, int degree) const
+    {
+        int rel = ((degree - Chord(bar)) % 7 + 7) % 7;
+        return rel == 0 || rel == 2 || rel == 4;
+    }
+    int Nearest_chord_tone(int bar, int want, int low, int high) const
+    {
+        for (int dist = 0; dist <= 3; ++dist)
+            for (int d : {want - dist, want + dist})
+                if (d >= low && d <= high && Is_chord_tone(bar, d)) return d;
+        return std::clamp(want, low, high);
+    }
+
     size_t Add_track(Instrument inst, double gain, bool wet, double echo_beats = 0.0, double feedback = 0.3)
     {
         Track t;
@@ -93,7 +106,7 @@ struct Arranger {
 
     // A melody over the chords: each bar follows a rhythm (lengths in
     // eighths, negative for rests); strong notes land on chord tones, the
-    // others step through the scale. The second four bars answer the first.
+    // others step (or skip a third) through the scale. The second four bars answer the first.
     void Melody(size_t track, int b0, int b1, const std::vector<std::vector<int>>& rhythms, int octave,
                 double vel, Rng& rng, int low = 0, int high = 9)
     {
@@ -106,10 +119,14 @@ struct Arranger {
         for (int b = b0; b < b1; ++b) {
             int in_phrase = (b - b0) % 8;
             if (in_phrase >= 4 && in_phrase < 7) {  // repeat the phrase's opening bars
-                for (const Mnote& m : phrase)
-                    if (m.beat >= (in_phrase - 4) * 4.0 && m.beat < (in_phrase - 3) * 4.0)
-                        Note_at(track, (b - in_phrase + 4) * 4.0 + m.beat, m.beats,
-                                Midi(m.degree, octave), vel);
+                for (const Mnote& m : phrase) {
+                    if (m.beat < (in_phrase - 4) * 4.0 || m.beat >= (in_phrase - 3) * 4.0) continue;
+                    int d = m.degree;
+                    // Under a different chord, a note on beat 1 or 3 moves to
+                    // the nearest tone of the new chord.
+                    if (std::fmod(m.beat, 2.0) == 0.0 && !Is_chord_tone(b, d)) d = Nearest_chord_tone(b, d, low, high);
+                    Note_at(track, (b - in_phrase + 4) * 4.0 + m.beat, m.beats, Midi(d, octave), vel);
+                }
                 continue;
             }
             if (in_phrase == 0) phrase.clear();
@@ -124,16 +141,11 @@ struct Arranger {
                     if (last) {
                         degree = Chord(b) + 7 * ((degree - Chord(b) + 3) / 7);  // land on the chord root
                     } else if (pos % 4 == 0) {  // strong: nearest chord tone to a small leap
-                        int want = degree + int(rng.next() % 5) - 2;
-                        int best = degree, dist = 99;
-                        for (int k = -6; k <= 12; ++k) {
-                            int d = Tone(b, (k + 6) % 3) + 7 * ((k + 6) / 3 - 2);
-                            if (d < low || d > high) continue;
-                            if (std::abs(d - want) < dist) dist = std::abs(d - want), best = d;
-                        }
-                        degree = best;
+                        int want = degree + int(rng.next() % 9) - 4;
+                        degree = Nearest_chord_tone(b, want, low, high);
                     } else {
-                        degree += (rng.next() % 2) ? 1 : -1;
+                        int step = rng.next() % 3 == 0 ? 2 : 1;  // a step, now and then a third
+                        degree += (rng.next() % 2) ? step : -step;
                     }
                     degree = std::clamp(degree, low, high);
                     double beat = pos * 0.5;
