@@ -1,5 +1,7 @@
 #include "audio/voice.h"
 
+#include "audio/espeak.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -170,8 +172,28 @@ using voice::Segment;
 using voice::Speak;
 using voice::Voice_style;
 
+namespace {
+// A spoken line from espeak-ng, trimmed of its leading and trailing
+// silence, with its ends faded; empty when espeak-ng is not there.
+Buf Spoken(const ESPEAK_LINE& line, int rate)
+{
+    Buf b = Espeak_say(line, rate);
+    size_t first = 0, last = b.size();
+    while (first < b.size() && std::fabs(b[first]) < 0.01f) ++first;
+    while (last > first && std::fabs(b[last - 1]) < 0.01f) --last;
+    if (first == last) return {};
+    b = Buf(b.begin() + long(first), b.begin() + long(last));
+    Dc_block(b);
+    Fade(b, rate, 0.005, 0.03);
+    Pad_end(b, rate, 0.02);
+    return b;
+}
+}  // namespace
+
 Buf Voice_help(int rate, Rng& rng)
 {
+    Buf spoken = Spoken({"Help! Help!", "en-us+f3", 85, 175}, rate);
+    if (!spoken.empty()) return spoken;
     Voice_style st;
     st.formant_shift = 1.15;
     st.vibrato = 0.02;
@@ -185,6 +207,8 @@ Buf Voice_help(int rate, Rng& rng)
 
 Buf Voice_cant_see(int rate, Rng& rng)
 {
+    Buf spoken = Spoken({"I can't see!", "en-us+m3", 60, 165}, rate);
+    if (!spoken.empty()) return spoken;
     Voice_style st;
     st.jitter = 0.015;
     st.vibrato = 0.015;
@@ -196,6 +220,12 @@ Buf Voice_cant_see(int rate, Rng& rng)
 
 Buf Voice_ready(int rate, Rng& rng)
 {
+    Buf spoken = Spoken({"Ready.", "en-us+m1", 35, 140}, rate);
+    if (!spoken.empty()) {
+        Echo(spoken, rate, 0.12, 0.25, 0.25, 0.2);
+        Fade(spoken, rate, 0.0, 0.05);
+        return spoken;
+    }
     Voice_style st;
     st.jitter = 0.006;
     st.breath = 0.03;

@@ -2,7 +2,9 @@
 // the building blocks whose faults would not show in a finished file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "audio/espeak.h"
 #include "audio/sound_list.h"
 #include "audio/synth.h"
 #include "audio/wav_io.h"
@@ -71,6 +74,30 @@ TEST(Sound_forge, PreviewIsTheSoundAt44100HzWithItsLengthAsPlayed)
     EXPECT_EQ(Forge_preview("no such sound", (dir / "x.wav").string()), 0);
     EXPECT_FALSE(fs::exists(dir / "x.wav"));
     fs::remove_all(dir);
+}
+
+TEST(Sound_forge, VoicesAreRepeatableWithAndWithoutEspeak)
+{
+    // The spoken lines come from espeak-ng when it is installed, else from
+    // the formant voice; each way, two forgings agree and are audible.
+    for (const char* name : {"help", "cantsee", "READY"}) {
+        const SOUND_RECIPE* r = Sound_find(name);
+        ASSERT_NE(r, nullptr) << name;
+        setenv("BRINEFALL_FORGE_NO_ESPEAK", "1", 1);
+        std::vector<uint8_t> formant = Sound_forge_one(*r);
+        EXPECT_EQ(formant, Sound_forge_one(*r)) << name;
+        unsetenv("BRINEFALL_FORGE_NO_ESPEAK");
+        std::vector<uint8_t> spoken = Sound_forge_one(*r);
+        EXPECT_EQ(spoken, Sound_forge_one(*r)) << name;
+        for (const auto* v : {&formant, &spoken}) {
+            int peak = 0;
+            for (uint8_t s : *v) peak = std::max(peak, std::abs(int(s) - 128));
+            EXPECT_GE(peak, 32) << name;
+        }
+        if (Espeak_available()) {
+            EXPECT_NE(formant, spoken) << name << ": espeak-ng is installed but unused";
+        }
+    }
 }
 
 TEST(Sound_forge, WriterReportsAFolderItCannotWrite)
