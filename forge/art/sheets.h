@@ -1,0 +1,18 @@
+// Every sprite sheet the forge makes, family by family.
+#pragma once
+
+#include <vector>
+
+#include "common/sheet.h"
+
+std::vector<Sheet_def> Craft_sheets();           // craft, flames, game-over sign
+std::vector<Sheet_def> Frontend_sprite_sheets(); // menu craft, buttons, pointer, decorations
+std::vector<Sheet_def> Hud_sheets();             // tray, weapon indicator, radar blip
+std::vector<Sheet_def> Weapon_sheets();          // laser shots, bombs, orb, gate, gate light
+std::vector<Sheet_def> Effect_sheets();          // bubbles, explosions, bonus tags, field, pod, beam, ink
+std::vector<Sheet_def> Sea_creature_sheets();    // whales, jellyfish, puffers, anglerfish, squids
+std::vector<Sheet_def> Machine_sheets();         // subs, pods, mines, depth charges, walkers, shots
+std::vector<Sheet_def> People_sheets();          // small divers, scuba divers, divers
+
+// All of them, in one list.
+std::vector<Sheet_def> All_sheets();

@@ -1,0 +1,150 @@
+// The forged sprite sheets against what the game's loaders cut from them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "forge/bmp_reader.h"
+
+namespace {
+
+struct Cell {
+    int col, row;
+};
+
+struct Sheet_case {
+    const char* name;
+    int w, h;
+    std::vector<Cell> cells;  // every cell a loader reads
+};
+
+std::vector<Cell> row(int n, int r = 0)
+{
+    std::vector<Cell> v;
+    for (int i = 0; i < n; ++i) v.push_back({i, r});
+    return v;
+}
+
+std::vector<Cell> column(int n, int c = 0)
+{
+    std::vector<Cell> v;
+    for (int i = 0; i < n; ++i) v.push_back({c, i});
+    return v;
+}
+
+std::vector<Cell> operator+(std::vector<Cell> a, const std::vector<Cell>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The sheets of the shell, the pools, the effects and the pod, with the cells
+// their loaders take (the three dialog panels are pictures made elsewhere).
+const std::vector<Sheet_case>& sheet_cases()
+{
+    static const std::vector<Sheet_case> cases = {
+        {"sub6.BMP", 73, 45, row(3, 0) + row(3, 1)},
+        {"gameover.BMP", 470, 159, column(12)},
+        {"thrust2.BMP", 80, 24, row(4, 0) + row(4, 1) + std::vector<Cell>{{0, 2}}},
+        {"thrust3.BMP", 80, 24, row(4, 0) + row(4, 1) + std::vector<Cell>{{0, 2}}},
+        {"rotship.BMP", 79, 71, row(6, 0) + row(6, 1) + row(6, 2) + row(3, 3)},
+        {"dudemm.BMP", 29, 40, row(5)},
+        {"minemm.BMP", 42, 44, row(5)},
+        {"tpod2.BMP", 88, 40, row(3)},
+        {"teleray2.BMP", 113, 450, row(3)},
+        {"ink2.BMP", 22, 25, row(3, 0) + row(3, 1)},
+        {"gate2.BMP", 91, 81, row(7, 0) + row(4, 1)},
+        {"gatelt.BMP", 72, 77, row(4)},
+        {"pointer.BMP", 64, 70, row(4)},
+        {"sgame.BMP", 170, 33, row(5)},
+        {"options.BMP", 170, 36, row(5)},
+        {"introt.BMP", 220, 36, row(5)},
+        {"quit.BMP", 150, 36, row(5)},
+        {"button.BMP", 53, 34, row(2)},
+        {"slider.BMP", 14, 25, row(1)},
+        {"balls.BMP", 85, 75, row(7)},
+        {"rbar.BMP", 640, 60, row(1)},
+        {"hudwep.BMP", 15, 28, row(4)},
+        {"sonlas.BMP", 120, 10, row(3, 0) + row(3, 1)},
+        {"whale3.BMP", 114, 40, column(5, 0) + column(5, 1)},
+        {"hudblip2.BMP", 16, 16, row(3)},
+        {"lildude3.BMP", 29, 40, row(5, 0) + row(5, 1)},
+        {"alaser.BMP", 48, 18, row(3)},
+        {"angler3.BMP", 70, 40, column(2)},
+        {"dcharge4.BMP", 53, 29, row(1)},
+        {"atksub3.BMP", 81, 35, row(2)},
+        {"minisub2.BMP", 24, 15, row(8, 0) + row(8, 1)},
+        {"walker2.BMP", 63, 56, row(8, 0) + row(8, 1)},
+        {"subpod.BMP", 33, 30, row(8)},
+        {"mine3.BMP", 42, 44, row(5)},
+        {"scuba3.BMP", 70, 21, row(4, 0) + row(4, 1)},
+        {"diver3.BMP", 38, 44, row(2)},
+        {"250bonus.BMP", 50, 32, row(7)},
+        {"500bonus.BMP", 50, 32, row(7)},
+        {"1kbonus.BMP", 50, 32, row(7)},
+        {"bullet.BMP", 7, 7, row(3)},
+        {"babypuf2.BMP", 18, 16, row(2)},
+        {"puffer.BMP", 76, 76, row(3, 0) + row(3, 1)},
+        {"squidan3.BMP", 95, 62, row(3, 0) + std::vector<Cell>{{0, 1}} + row(3, 2) + std::vector<Cell>{{0, 3}}},
+        {"bomb.BMP", 8, 18, row(5)},
+        {"jelly3.BMP", 52, 31, row(2, 0) + row(2, 1)},
+        {"bubble.BMP", 19, 33, row(4)},
+        {"exp2.BMP", 44, 34, row(6, 0) + row(6, 1)},
+        {"dstfld.BMP", 138, 138, row(5)},
+    };
+    return cases;
+}
+
+std::string data_path(const char* name) { return std::string(BRINEFALL_DATA) + "/" + name; }
+
+}  // namespace
+
+// Every sheet reads, every cell a loader takes lies inside it and holds a
+// drawing (a few pixels are not a drawing: at least a tenth of the smaller
+// side squared), and the frames of one sheet are not all the same picture.
+TEST(ForgedSheets, EveryLoadedFrameHoldsADrawing)
+{
+    for (const Sheet_case& sc : sheet_cases()) {
+        SCOPED_TRACE(sc.name);
+        const Read_bmp bmp = Read_bmp_file(data_path(sc.name));
+        ASSERT_EQ(bmp.error, "");
+        std::set<std::vector<uint8_t>> distinct;
+        for (const Cell& c : sc.cells) {
+            SCOPED_TRACE("cell " + std::to_string(c.col) + "," + std::to_string(c.row));
+            const int x0 = c.col * (sc.w + 1) + 1, y0 = c.row * (sc.h + 1) + 1;
+            ASSERT_LE(x0 + sc.w, bmp.width);
+            ASSERT_LE(y0 + sc.h, bmp.height);
+            std::vector<uint8_t> frame;
+            int drawn = 0;
+            for (int y = y0; y < y0 + sc.h; ++y)
+                for (int x = x0; x < x0 + sc.w; ++x) {
+                    frame.push_back(bmp.at(x, y));
+                    drawn += bmp.at(x, y) != 0;
+                }
+            const int side = std::min(sc.w, sc.h);
+            EXPECT_GE(drawn, std::max(4, side * side / 10));
+            distinct.insert(frame);
+        }
+        if (sc.cells.size() > 1) {
+            EXPECT_GT(distinct.size(), 1u);
+        }
+    }
+}
+
+// One palette in every sheet: the craft's sheet becomes the game palette and
+// every other sheet either sets it again or is drawn through it.
+TEST(ForgedSheets, AllSheetsShareTheGamePalette)
+{
+    const Read_bmp craft = Read_bmp_file(data_path("sub6.BMP"));
+    ASSERT_EQ(craft.error, "");
+    for (const Sheet_case& sc : sheet_cases()) {
+        SCOPED_TRACE(sc.name);
+        const Read_bmp bmp = Read_bmp_file(data_path(sc.name));
+        ASSERT_EQ(bmp.error, "");
+        EXPECT_EQ(0, std::memcmp(bmp.palette, craft.palette, sizeof craft.palette));
+    }
+}
