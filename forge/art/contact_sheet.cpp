@@ -57,9 +57,13 @@ uint8_t backdrop(int x, int y)
 
 }  // namespace
 
-int Forge_contact_sheet(const std::string& out_png)
+int Forge_contact_sheet(const std::string& out_png) { return Contact_sheet_write(out_png, ""); }
+
+int Contact_sheet_write(const std::string& out_png, const std::string& only)
 {
-    const std::vector<Sheet_def> sheets = All_sheets();
+    std::vector<Sheet_def> sheets;
+    for (const Sheet_def& def : All_sheets())
+        if (only.empty() || only.find(def.name) != std::string::npos) sheets.push_back(def);
     const Text_style label{"DejaVu Sans:bold", 13, false};
     // Lay out every sheet: its label, then its frames left to right.
     struct Placed {
@@ -83,7 +87,7 @@ int Forge_contact_sheet(const std::string& out_png)
             }
             placed.push_back({int(s), int(f), x, y});
             x += w + GAP;
-            row_h = std::max(row_h, h);
+            row_h = std::max(row_h, h + 11);
         }
         y += row_h + 2 * GAP;
     }
@@ -109,7 +113,7 @@ int Forge_contact_sheet(const std::string& out_png)
             }
         char num[8];
         std::snprintf(num, sizeof num, "%d", p.frame);
-        if (def.w >= 30) Draw_text(page, p.x + 1, p.y + 1, num, Text_style{"DejaVu Sans", 9, false}, Shade(HUE_GREY, 6));
+        Draw_text(page, p.x, p.y + def.h + 1, num, Text_style{"DejaVu Sans", 9, false}, Shade(HUE_GREY, 6));
     }
     return write_png(out_png, page);
 }

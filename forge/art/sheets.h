@@ -1,6 +1,7 @@
 // Every sprite sheet the forge makes, family by family.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "common/sheet.h"
@@ -13,6 +14,12 @@ std::vector<Sheet_def> Effect_sheets();          // bubbles, explosions, bonus t
 std::vector<Sheet_def> Sea_creature_sheets();    // whales, jellyfish, puffers, anglerfish, squids
 std::vector<Sheet_def> Machine_sheets();         // subs, pods, mines, depth charges, walkers, shots
 std::vector<Sheet_def> People_sheets();          // small divers, scuba divers, divers
+
+// Shared painters.
+void Paint_mine(Canvas& f, int index, Forge_rng& rng);
+
+// The contact sheet of the sheets whose names appear in `only` (all when empty).
+int Contact_sheet_write(const std::string& out_png, const std::string& only);
 
 // All of them, in one list.
 std::vector<Sheet_def> All_sheets();
