@@ -17,6 +17,7 @@ std::vector<Sheet_def> People_sheets();          // small divers, scuba divers, 
 
 // Shared painters.
 void Paint_mine(Canvas& f, int index, Forge_rng& rng);
+void Paint_small_diver_walking(Canvas& f, int index, Forge_rng& rng);  // walking right
 
 // The contact sheet of the sheets whose names appear in `only` (all when empty).
 int Contact_sheet_write(const std::string& out_png, const std::string& only);
