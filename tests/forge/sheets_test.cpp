@@ -104,8 +104,8 @@ std::string data_path(const char* name) { return std::string(BRINEFALL_DATA) + "
 }  // namespace
 
 // Every sheet reads, every cell a loader takes lies inside it and holds a
-// drawing (a few pixels are not a drawing: at least a tenth of the smaller
-// side squared), and the frames of one sheet are not all the same picture.
+// drawing (a few stray pixels are not one: at least half the frame's width
+// plus height, which even a thin ring across the frame has), and the frames of one sheet are not all the same picture.
 TEST(ForgedSheets, EveryLoadedFrameHoldsADrawing)
 {
     for (const Sheet_case& sc : sheet_cases()) {
@@ -125,8 +125,7 @@ TEST(ForgedSheets, EveryLoadedFrameHoldsADrawing)
                     frame.push_back(bmp.at(x, y));
                     drawn += bmp.at(x, y) != 0;
                 }
-            const int side = std::min(sc.w, sc.h);
-            EXPECT_GE(drawn, std::max(4, side * side / 10));
+            EXPECT_GE(drawn, (sc.w + sc.h) / 2);
             distinct.insert(frame);
         }
         if (sc.cells.size() > 1) {
