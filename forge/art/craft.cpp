@@ -3,62 +3,26 @@
 #include <cmath>
 
 #include "art/art_kit.h"
+#include "art/craft_model.h"
 #include "art/sheets.h"
 
 namespace {
 
-// The craft facing right, level, without its outline: a gold fighter-sub
-// with a glass canopy, a red stripe, a tail fin and a gun pod; its engine
-// nozzle sits at the back on the row the flame is drawn at (17).
-Canvas craft_body()
-{
-    Canvas c(73, 45);
-    // Tail fin and belly fin behind the hull.
-    Fill_polygon(c, {{8, 17}, {4, 7}, {12, 6}, {25, 14}}, Gradient({3, 3}, {20, 16}, HUE_GOLD, 8, 3));
-    Fill_polygon(c, {{10, 24}, {4, 34}, {13, 33}, {26, 25}}, Gradient({6, 24}, {18, 34}, HUE_GOLD, 5, 2));
-    // Engine nozzle at the back.
-    Fill_rect(c, 3, 12, 11, 24, Shade(HUE_STEEL, 4));
-    Fill_ramp(c, 3, 12, 11, 24, HUE_STEEL, 8, 2, true);
-    Fill_rect(c, 3, 14, 5, 22, Shade(HUE_ORANGE, 8));
-    // Hull: a long lit ellipse with a pointed nose.
-    Body(c, 37, 19, 29, 10.5, HUE_GOLD, 2, 9);
-    Fill_polygon(c, {{58, 12}, {71, 19}, {58, 27}}, Sphere_light(37, 19, 35, 11, HUE_GOLD, 2, 9));
-    // Red stripe along the flank.
-    Draw_line(c, 14, 21, 62, 21, 2.2, Shade(HUE_RED, 6));
-    Draw_line(c, 14, 22, 62, 22, 1, Shade(HUE_RED, 4));
-    // Panel lines.
-    Draw_line(c, 26, 11, 26, 28, 1, Shade(HUE_GOLD, 4));
-    Draw_line(c, 52, 11, 52, 27, 1, Shade(HUE_GOLD, 4));
-    // Canopy.
-    Glass(c, 44, 11, 11, 6);
-    Draw_line(c, 33, 13, 55, 13, 1, Shade(HUE_CYAN, 3));
-    // Gun pod under the nose.
-    Fill_rect(c, 44, 28, 66, 32, Shade(HUE_STEEL, 5));
-    Fill_ramp(c, 44, 28, 66, 32, HUE_STEEL, 8, 3, true);
-    Fill_rect(c, 66, 29, 70, 31, Shade(HUE_GREY, 3));
-    // Lamp on the fin.
-    Blink_lamp(c, 6, 7, 3);
-    Bevel(c, 1, 1);
-    return c;
-}
-
 void paint_craft(Canvas& f, int index, Forge_rng&)
 {
     // 0 right level, 1 right diving, 2 right climbing, 3 left climbing,
-    // 4 left diving, 5 left level.
-    static constexpr double tilt[6] = {0, 10, -10, -10, 10, 0};
-    Canvas c = craft_body();
-    if (tilt[index] != 0) c = Rotate(c, tilt[index], 37, 21);
-    if (index >= 3) Mirror_x(c);
-    Finish(c);
-    f = c;
+    // 4 left diving, 5 left level. The engine sits on row 20, where the
+    // flame's middle is drawn.
+    static constexpr double pitch[6] = {0, -10, 10, 10, -10, 0};
+    Craft_model_render(f, index < 3 ? 0 : 180, pitch[index], 1.05, 20);
+    Finish(f);
 }
 
 // A flame pointing right from its base at the left edge, `length` long.
 // hot: the super-thrust's white-blue plasma instead of fire.
 void flame(Canvas& f, double length, double flicker, bool hot, Forge_rng& rng)
 {
-    const double cy = 12;
+    const double cy = 15;  // the craft's engine row, less the flame's 5
     const Hue outer = hot ? HUE_VIOLET : HUE_RED;
     const Hue mid = hot ? HUE_BLUE : HUE_ORANGE;
     const Hue core = hot ? HUE_ICE : HUE_GOLD;
@@ -95,7 +59,7 @@ void paint_flame(Canvas& f, int index, Forge_rng& rng, bool hot)
     if (index == 8) {
         // No flame: a few idle bubbles along the wake.
         for (int i = 0; i < 7; ++i) {
-            const double x = 8 + i * 10.5 + rng.uniform(-2, 2), y = 12 + rng.uniform(-5, 5);
+            const double x = 8 + i * 10.5 + rng.uniform(-2, 2), y = 15 + rng.uniform(-4, 4);
             const double r = rng.uniform(1.6, 2.8);
             Draw_ellipse(f, x, y, r, r, 1, Shade(HUE_ICE, 7));
             f.set(int(x - r * 0.4), int(y - r * 0.4), PAL_WHITE);
