@@ -25,8 +25,8 @@ static_assert(sizeof(BMP_FILE_HEADER) == 14);
 static_assert(sizeof(BMP_INFO_HEADER) == 40);
 
 struct BMP_SHEET {
-    BMP_FILE_HEADER file_header;
-    BMP_INFO_HEADER info_header;
+    alignas(4) BMP_FILE_HEADER file_header;
+    alignas(4) BMP_INFO_HEADER info_header;  // aligned so its fields can be read in place
     PALETTE_ENTRY palette[256];
     uint8_t* pixels;  // top-down rows of info_header.width bytes
 };
@@ -52,6 +52,10 @@ int Picture_create(PICTURE* picture, int x, int y, int width, int height);
 int Picture_destroy(PICTURE* picture);
 int Picture_load(PICTURE* picture, const BMP_SHEET* sheet, int a, int b, int mode);
 int Picture_draw(const PICTURE* picture, uint8_t* dest, int pitch, int transparent);
+
+// Copy the w by h area at (sx, sy) of an 8-bit sheet into rows of dest_pitch
+// bytes, taking only what lies inside the sheet (nothing from an empty one).
+void Sheet_copy_area(const BMP_SHEET* sheet, int sx, int sy, int w, int h, uint8_t* dest, int dest_pitch);
 
 // Where art and sound files are read from (--data); names are joined to it.
 void Data_dir_set(const char* dir);

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "platform/display.h"
+
+namespace {
+
+struct DisplayTest : ::testing::Test {
+    void SetUp() override { ASSERT_EQ(Display_init(640, 480, 8), 1); }
+    void TearDown() override { Display_shutdown(); }
+};
+
+bool Same(const PALETTE_ENTRY& e, int r, int g, int b, int f)
+{
+    return e.red == r && e.green == g && e.blue == b && e.flags == f;
+}
+
+TEST_F(DisplayTest, DefaultPaletteRamps)
+{
+    struct Case { int index, r, g, b; } cases[] = {
+        {0, 0, 0, 0}, {63, 252, 0, 0}, {64, 0, 0, 0}, {127, 0, 252, 0},
+        {191, 0, 0, 252}, {192, 0, 0, 0}, {255, 252, 252, 252},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(Same(shadow_palette[c.index], c.r, c.g, c.b, 4)) << "entry " << c.index;
+}
+
+TEST_F(DisplayTest, LocksNestAndFlipWaitsForUnlock)
+{
+    uint8_t* first = Back_lock();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Back_lock(), first);
+    EXPECT_EQ(back_pitch, 640);
+    first[0] = 77;
+    EXPECT_EQ(Display_flip(), 0) << "a flip with the back buffer locked";
+    EXPECT_EQ(primary_surface->pixels[0], 0);
+    EXPECT_EQ(Back_unlock(), 1);
+    EXPECT_EQ(Back_unlock(), 0);
+    EXPECT_EQ(back_pixels, nullptr);
+    EXPECT_EQ(Display_flip(), 1);
+    EXPECT_EQ(primary_surface->pixels[0], 77) << "what was drawn is now visible";
+
+    ASSERT_NE(Primary_lock(), nullptr);
+    EXPECT_EQ(Display_flip(), 0);
+    EXPECT_EQ(Primary_unlock(), 1);
+    EXPECT_EQ(Primary_unlock(), 0);
+}
+
+TEST_F(DisplayTest, FadeToBlackEndsNearBlackAndKeepsEntryZero)
+{
+    PALETTE_ENTRY p[256];
+    for (int i = 0; i < 256; ++i)
+        p[i] = PALETTE_ENTRY{255, 128, 4, 4};
+    p[0] = PALETTE_ENTRY{9, 8, 7, 4};
+    Palette_set(p);
+    Fade_to_black();
+    PALETTE_ENTRY out[256];
+    Palette_get(out);
+    EXPECT_TRUE(Same(out[0], 9, 8, 7, 4));
+    EXPECT_TRUE(Same(out[1], 15, 0, 0, 4));
+    EXPECT_TRUE(Same(out[255], 15, 0, 0, 4));
+}
+
+TEST_F(DisplayTest, PaletteRoundTripsExactly)
+{
+    PALETTE_ENTRY p[256];
+    for (int i = 0; i < 256; ++i)
+        p[i] = PALETTE_ENTRY{uint8_t(i), uint8_t(255 - i), uint8_t(i * 3), uint8_t(i & 7)};
+    Palette_set(p);
+    PALETTE_ENTRY out[256];
+    Palette_get(out);
+    EXPECT_EQ(0, memcmp(p, out, sizeof p));
+    PALETTE_ENTRY one{1, 2, 3, 4}, got{};
+    Palette_set_entry(13, &one);
+    Palette_get_entry(13, &got);
+    EXPECT_TRUE(Same(got, 1, 2, 3, 4));
+}
+
+TEST_F(DisplayTest, RectFillCoversExactlyTheRectangle)
+{
+    Rect_fill(0, 0, 640, 480, 5, primary_surface);
+    Rect_fill(10, 20, 12, 23, 9, primary_surface);
+    int nines = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            nines += primary_surface->pixels[y * 640 + x] == 9;
+    EXPECT_EQ(nines, 2 * 3) << "right and bottom edges are exclusive";
+    EXPECT_EQ(primary_surface->pixels[20 * 640 + 10], 9);
+    EXPECT_EQ(primary_surface->pixels[22 * 640 + 11], 9);
+    EXPECT_EQ(primary_surface->pixels[23 * 640 + 11], 5);
+    // Far outside the surface: cut, never written.
+    Rect_fill(-100, -100, 5000, 5000, 3, primary_surface);
+    EXPECT_EQ(primary_surface->pixels[479 * 640 + 639], 3);
+}
+
+TEST_F(DisplayTest, ClipperBoundsAndCutBlit)
+{
+    CLIP_RECT r{0, 0, 640, 480};
+    CLIPPER* c = Clipper_attach(back_surface, 1, &r);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->bounds.left, 0);
+    EXPECT_EQ(c->bounds.right, 640);
+    SURFACE* img = Surface_create(16, 8);
+    ASSERT_NE(img, nullptr);
+    memset(img->pixels, 200, 16 * 8);
+    Surface_fill(back_surface, 0);
+    EXPECT_EQ(Blit_keyed(img, 15, 7, back_surface, -8, -3, 15, 7), 1);
+    int drawn = 0;
+    for (int i = 0; i < 640 * 480; ++i)
+        drawn += back_surface->pixels[i] == 200;
+    EXPECT_EQ(drawn, 7 * 4) << "only the on-screen part of a sprite half off the corner";
+    Surface_release(img);
+    EXPECT_EQ(Clipper_attach(back_surface, 0, &r), nullptr);
+}
+
+TEST_F(DisplayTest, StretchedBlitKeysOutZero)
+{
+    SURFACE* img = Surface_create(4, 4);
+    ASSERT_NE(img, nullptr);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            img->pixels[y * 4 + x] = (x + y) % 2 ? 0 : 50;
+    Surface_fill(back_surface, 7);
+    Blit_keyed(img, 2, 2, back_surface, 100, 100, 6, 6);
+    // Source (0,0)=50, (1,0)=0: each source pixel becomes a 3x3 block.
+    EXPECT_EQ(back_surface->pixels[100 * 640 + 100], 50);
+    EXPECT_EQ(back_surface->pixels[102 * 640 + 102], 50);
+    EXPECT_EQ(back_surface->pixels[100 * 640 + 103], 7) << "key 0 leaves the background";
+    EXPECT_EQ(back_surface->pixels[106 * 640 + 106], 7) << "exclusive edges";
+    Surface_release(img);
+}
+
+TEST_F(DisplayTest, ShutdownReleasesLeftoverImages)
+{
+    Surface_create(8, 8);
+    Surface_create(8, 8);
+    EXPECT_EQ(Surface_live_count(), 2);
+    Display_shutdown();
+    EXPECT_EQ(Surface_live_count(), 0);
+}
+
+TEST_F(DisplayTest, SnapshotGoesThroughThePalette)
+{
+    PALETTE_ENTRY e{10, 20, 30, 4};
+    Palette_set_entry(42, &e);
+    primary_surface->pixels[5 * 640 + 7] = 42;
+    static uint8_t rgb[640 * 480 * 3];
+    Display_snapshot_rgb(rgb);
+    const uint8_t* p = rgb + (5 * 640 + 7) * 3;
+    EXPECT_EQ(p[0], 10);
+    EXPECT_EQ(p[1], 20);
+    EXPECT_EQ(p[2], 30);
+}
+
+}  // namespace
