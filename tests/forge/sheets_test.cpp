@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "forge/bmp_reader.h"
+#include "platform/bitmap.h"
+#include "platform/bob.h"
+#include "platform/display.h"
 
 namespace {
 
@@ -103,27 +106,41 @@ std::string data_path(const char* name) { return std::string(BRINEFALL_DATA) + "
 
 }  // namespace
 
-// Every sheet reads, every cell a loader takes lies inside it and holds a
-// drawing (a few stray pixels are not one: at least half the frame's width
-// plus height, which even a thin ring across the frame has), and the frames of one sheet are not all the same picture.
+// Every sheet is a well-formed 8-bit BMP the game's reader takes, and loads
+// through the game's own reader and sprite loader with the size and cells its
+// loader uses; every loaded frame holds a drawing (a few stray pixels are not
+// one: at least half the frame's width plus height, which even a thin ring
+// across the frame has), and the frames of one sheet are not all the same.
 TEST(ForgedSheets, EveryLoadedFrameHoldsADrawing)
 {
+    ASSERT_EQ(Display_init(640, 480, 8), 1);
+    Data_dir_set(BRINEFALL_DATA);
     for (const Sheet_case& sc : sheet_cases()) {
         SCOPED_TRACE(sc.name);
-        const Read_bmp bmp = Read_bmp_file(data_path(sc.name));
-        ASSERT_EQ(bmp.error, "");
+        const Read_bmp file = Read_bmp_file(data_path(sc.name));
+        ASSERT_EQ(file.error, "");
+        BMP_SHEET sheet{};
+        ASSERT_EQ(Bitmap_load(&sheet, sc.name), 1);
+        EXPECT_EQ(sheet.info_header.width, file.width);
+        BOB bob{};
+        ASSERT_EQ(BOB_create(&bob, 0, 0, sc.w, sc.h, int(sc.cells.size()), BOB_ATTR_MULTI, BOB_MEMORY_SYSTEM), 1);
         std::set<std::vector<uint8_t>> distinct;
-        for (const Cell& c : sc.cells) {
+        for (size_t i = 0; i < sc.cells.size(); ++i) {
+            const Cell& c = sc.cells[i];
             SCOPED_TRACE("cell " + std::to_string(c.col) + "," + std::to_string(c.row));
-            const int x0 = c.col * (sc.w + 1) + 1, y0 = c.row * (sc.h + 1) + 1;
-            ASSERT_LE(x0 + sc.w, bmp.width);
-            ASSERT_LE(y0 + sc.h, bmp.height);
+            // The cell lies inside the sheet (the loader does not clip).
+            ASSERT_LE(c.col * (sc.w + 1) + 1 + sc.w, file.width);
+            ASSERT_LE(c.row * (sc.h + 1) + 1 + sc.h, file.height);
+            ASSERT_EQ(BOB_load_frame(&bob, &sheet, int(i), c.col, c.row, 0), 1);
+            EXPECT_EQ(BOB_frame_has_pixels(&bob, int(i)), 1);
+            const SURFACE* img = bob.frames[i];
             std::vector<uint8_t> frame;
             int drawn = 0;
-            for (int y = y0; y < y0 + sc.h; ++y)
-                for (int x = x0; x < x0 + sc.w; ++x) {
-                    frame.push_back(bmp.at(x, y));
-                    drawn += bmp.at(x, y) != 0;
+            for (int y = 0; y < sc.h; ++y)
+                for (int x = 0; x < sc.w; ++x) {
+                    const uint8_t p = img->pixels[size_t(y) * img->pitch + x];
+                    frame.push_back(p);
+                    drawn += p != 0;
                 }
             EXPECT_GE(drawn, (sc.w + sc.h) / 2);
             distinct.insert(frame);
@@ -131,7 +148,10 @@ TEST(ForgedSheets, EveryLoadedFrameHoldsADrawing)
         if (sc.cells.size() > 1) {
             EXPECT_GT(distinct.size(), 1u);
         }
+        BOB_destroy(&bob);
+        Bitmap_unload(&sheet);
     }
+    Display_shutdown();
 }
 
 // One palette in every sheet: the craft's sheet becomes the game palette and
