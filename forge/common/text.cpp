@@ -5,6 +5,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -32,9 +33,29 @@ std::string font_file(const std::string& face)
     return file;
 }
 
-TTF_Font* open_font(const Text_style& style)
+std::map<std::pair<std::string, int>, TTF_Font*>& font_cache()
 {
     static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    return fonts;
+}
+
+// Fonts stay open for the run; at exit they, the font engine and
+// fontconfig's caches are released.
+void close_fonts()
+{
+    for (auto& entry : font_cache())
+        if (entry.second) TTF_CloseFont(entry.second);
+    font_cache().clear();
+    if (TTF_WasInit()) TTF_Quit();
+    FcFini();
+}
+
+TTF_Font* open_font(const Text_style& style)
+{
+    // The cache first, so that it outlives the exit handler that empties it.
+    auto& fonts = font_cache();
+    static const bool registered = [] { return std::atexit(close_fonts) == 0; }();
+    (void)registered;
     const auto key = std::make_pair(style.face, style.size);
     auto it = fonts.find(key);
     if (it != fonts.end()) return it->second;
