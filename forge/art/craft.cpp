@@ -83,9 +83,9 @@ void paint_game_over(Canvas& f, int index, Forge_rng&)
     Text_style style{"DejaVu Sans:bold", 96, false};
     Canvas text = Text_mask("GAME OVER", style, 1);
     // Fit the full-size sign into the frame, leaving room for its rim.
-    const double fit = std::min((f.w - 16.0) / text.w, (f.h - 16.0) / text.h);
+    // Tall arcade letters: the width fitted, the height stretched to most of the frame.
     const double grow = 0.4 + 0.6 * std::sin((index + 1) / 12.0 * 1.5707963);
-    const int w = std::max(1, int(text.w * fit * grow)), h = std::max(1, int(text.h * fit * grow));
+    const int w = std::max(1, int((f.w - 16) * grow)), h = std::max(1, int((f.h - 30) * grow));
     Canvas s = Scale(text, w, h);
     Canvas sign(w, h);
     // Chrome: bright top half, a dark horizon, warm lower half.

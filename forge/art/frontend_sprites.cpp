@@ -52,7 +52,7 @@ void paint_button(Canvas& f, int index, const char* words)
     for (int y = 0; y < text.h; ++y)
         for (int x = 0; x < text.w; ++x)
             if (text.get(x, y)) f.set(tx + x + 1, ty + y + 1, PAL_OUTLINE);
-    const double sweep = rest ? -1000 : (3 - index) * (w / 3.0);
+    const double sweep = rest ? -1000 : tx + (3.5 - index) / 4.0 * text.w - text.h * 0.3;
     for (int y = 0; y < text.h; ++y)
         for (int x = 0; x < text.w; ++x) {
             if (!text.get(x, y)) continue;
