@@ -68,22 +68,29 @@ void paint_mini_sub(Canvas& f, int index, Forge_rng&)
     f = c;
 }
 
-// Sub pod: a bronze egg of the mini subs, a ring of hatches turning round.
+// Sub pod: a bronze egg of the mini subs, a dark belt round its middle whose
+// ports (the mini subs' lime glow inside) turn round.
 void paint_sub_pod(Canvas& f, int index, Forge_rng&)
 {
+    // Side fins.
+    Fill_polygon(f, {{3, 15}, {0, 8}, {6, 11}}, Shade(HUE_BROWN, 5));
+    Fill_polygon(f, {{30, 15}, {33, 8}, {27, 11}}, Shade(HUE_BROWN, 3));
     Body(f, 16.5, 15, 14, 13, HUE_BROWN, 1, 9);
-    // Eight hatches round the equator; the lit one walks round.
+    // The belt: a darker band following the ball's curve.
+    Fill_ellipse(f, 16.5, 15, 14, 13, [&](int x, int y) {
+        const uint8_t p = f.get(x, y);
+        return std::fabs(y + 0.5 - 15) < 3.2 ? Shade_shift(Shade(HUE_RUST, Shade_of(p).level), -2) : p;
+    });
+    // Eight ports round the belt; the lit one walks round.
     for (int k = 0; k < 8; ++k) {
         const double a = (k + index * 0.5) * PI / 4;
-        const double x = 16.5 + std::cos(a) * 10.5, z = std::sin(a);
-        if (z < -0.1) continue;  // behind
-        const double y = 15 + z * 1.5;
+        const double x = 16.5 + std::cos(a) * 11, z = std::sin(a);
+        if (z < 0.05) continue;  // behind
         const bool lit = k == 0;
-        Fill_ellipse(f, x, y, 1.2 + 1.3 * z, 2.3, lit ? Shade(HUE_GOLD, 9) : Shade(HUE_SAND, 3));
+        Fill_ellipse(f, x, 15, 0.6 + 1.4 * z, 2, lit ? Shade(HUE_LIME, 9) : Shade(HUE_LIME, 5));
     }
-    Draw_ellipse(f, 16.5, 15, 13, 3.5, 1, Shade(HUE_RUST, 3));
-    // Cap and antenna.
-    Fill_ellipse(f, 16.5, 4, 4, 2, Shade(HUE_SAND, 8));
+    // Cap and lamp.
+    Fill_ellipse(f, 16.5, 4.5, 4.5, 2.2, Sphere_light(16.5, 4.5, 4.5, 2.2, HUE_SAND, 4, 9));
     Blink_lamp(f, 16, 1, 2);
     Bevel(f, 1, 1);
     Finish(f);

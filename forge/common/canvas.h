@@ -14,6 +14,11 @@
 //   Fill_polygon(c, fin, Shade(HUE_GOLD, 4));        // a flat part
 //   Bevel(c);                                        // lit and shadowed rims
 //   Outline(c, PAL_OUTLINE);                         // the dark silhouette
+//
+// Writing files: common/sheet.h (Sheet_write for frames in the loaders' cell
+// grid, Canvas_write for any picture), both in the game palette
+// (common/palette.h). Random choices come from a Forge_rng (common/rng.h)
+// seeded per file, so the output is the same on every run.
 #pragma once
 
 #include <cstdint>
