@@ -31,6 +31,10 @@ struct Sheet_def {
     Sheet_kind kind = Sheet_kind::plain;
 };
 
+// The colour of the one-pixel lines between cells: loud, so that a frame cut
+// one pixel off shows at once.
+uint8_t Sheet_grid_colour();
+
 // Cells (0..n-1, row) and (col, 0..n-1).
 std::vector<Cell> Cells_row(int n, int row = 0);
 std::vector<Cell> Cells_column(int n, int col = 0);
@@ -38,8 +42,9 @@ std::vector<Cell> Cells_join(std::vector<Cell> a, const std::vector<Cell>& b);
 
 // The frames of a sheet, each painted in its own canvas.
 std::vector<Canvas> Sheet_frames(const Sheet_def& def);
-// The whole sheet: the grid just large enough for its cells, its width
-// rounded up to a multiple of 4, the frames in their cells.
+// The whole sheet: the grid just large enough for its cells (its lines in
+// the grid colour), its width rounded up to a multiple of 4 (the padding
+// left 0), the frames in their cells.
 Canvas Sheet_compose(const Sheet_def& def, const std::vector<Canvas>& frames);
 // Paints and writes the sheet into dir; 1 on success, 0 with a message.
 int Sheet_write(const Sheet_def& def, const std::string& dir);
