@@ -1,6 +1,8 @@
 // A sprite sheet: frames of one size laid out in the cell grid the game's
 // loaders cut from (cell (c, r) of a w by h sprite starts at
-// (c * (w + 1) + 1, r * (h + 1) + 1), one-pixel lines between cells).
+// (c * (w + 1) + 1, r * (h + 1) + 1), one-pixel lines between cells). The
+// game's sprite draw leaves out the last column and the last row of every
+// frame, so keep nothing that matters there.
 #pragma once
 
 #include <string>
