@@ -103,6 +103,15 @@ void Prompt(int left, int right, const char* text)
 // from spinning the processor.
 constexpr uint32_t CAPTURE_POLL_MS = 2;
 
+// A joystick capture ends without a button on Escape, when the joystick
+// goes away or when the program is asked to quit: without this way out a
+// joystick whose buttons never come (or one held down) would wait for ever.
+bool Capture_cancelled()
+{
+    Keyboard_read();
+    return Key_down(DIK_ESCAPE) || !joystick_present || Host_quit_requested();
+}
+
 }  // namespace
 
 void Controls_default()
@@ -214,7 +223,7 @@ int Joy_button_capture()
     // The joystick click that opened the capture is let go first.
     Joystick_read();
     while (joy_data.buttons[0] & 0x80) {
-        if (!joystick_present || Host_quit_requested())
+        if (Capture_cancelled())
             return -1;
         Clock_sleep(CAPTURE_POLL_MS);
         Joystick_read();
@@ -228,10 +237,7 @@ int Joy_button_capture()
             Sound_play(sound_ping2, SOUND_PLAY_ONCE);
             return button;
         }
-        // Without this way out a machine without a joystick (or with one
-        // whose buttons never come) would wait here for ever.
-        Keyboard_read();
-        if (Key_down(DIK_ESCAPE) || !joystick_present || Host_quit_requested())
+        if (Capture_cancelled())
             return -1;
         Clock_sleep(CAPTURE_POLL_MS);
     }
