@@ -232,11 +232,7 @@ void Score_line_draw(int entry, int x, int y, uint32_t rgb)
     std::memcpy(text_buffer, e.name, SCORE_NAME_CHARS);
     text_buffer[SCORE_NAME_CHARS] = 0;
     Text_draw(text_buffer, x, y, rgb, back_surface);
-    // Eight digits with leading zeros; a longer number keeps its last eight.
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "00000000%d", static_cast<int>(e.score));
-    const size_t n = std::strlen(digits);
-    std::snprintf(text_buffer, TEXT_BUFFER_SIZE, "%s", digits + (n - SCORE_DIGITS));
+    Highscore_digits(e.score, text_buffer, TEXT_BUFFER_SIZE);
     Text_draw(text_buffer, x + SCORE_COLUMN_GAP, y, rgb, back_surface);
 }
 
@@ -265,6 +261,15 @@ void Decorations_draw()
 }
 
 }  // namespace
+
+const char* Highscore_digits(int32_t score, char* out, int out_size)
+{
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "00000000%d", static_cast<int>(score));
+    const size_t n = std::strlen(digits);
+    std::snprintf(out, static_cast<size_t>(out_size), "%s", digits + (n - SCORE_DIGITS));
+    return out;
+}
 
 bool Menu_click_held()
 {

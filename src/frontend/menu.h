@@ -27,6 +27,10 @@ void Front_end_draw();
 // A click: mouse button 0 or joystick button 0 held.
 bool Menu_click_held();
 
+// A high score as shown: eight digits with leading zeros; a longer number
+// keeps its last eight characters.
+const char* Highscore_digits(int32_t score, char* out, int out_size);
+
 // The instruction panels: pages through the eight panels of "panels.BMP".
 void Show_panels();
 // The page to show and the press latch of the panels screen (one pass of it).
