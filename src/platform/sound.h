@@ -44,3 +44,8 @@ int Sound_set_volume(int id, int volume);
 int Sound_set_freq(int id, int frequency);
 int Sound_shutdown();
 int Load_sounds();
+
+// Starts the table as Sound_init does, but over a mixer at `rate` frames per
+// second with no device: nothing plays aloud and Mixer_render (mixer.h)
+// gives the output. For tests and benchmarks; 1, or 0 for a bad rate.
+int Sound_init_offline(int rate);
