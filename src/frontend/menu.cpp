@@ -22,6 +22,7 @@ int32_t defaults_requested;
 int32_t pulse;
 int32_t pulse_rising = 1;
 int32_t pass_toggle;
+int32_t escape_latch;
 
 namespace {
 
@@ -128,6 +129,8 @@ void Main_buttons_update(bool click)
                 break;
             case BUTTON_PANELS:
                 Show_panels();
+                // An Escape that left the panels is not also a quit request.
+                escape_latch = Key_down(DIK_ESCAPE);
                 // The panels screen used the back buffer: the menu's own
                 // background goes back under this pass's drawing.
                 if (Back_lock())
@@ -285,7 +288,9 @@ void Front_end_update()
     Pointer_update();
     if (!quit_dialog.state && !options_dialog.state) {
         Main_buttons_update(click);
-        if (Key_down(DIK_ESCAPE))
+        if (!Key_down(DIK_ESCAPE))
+            escape_latch = 0;
+        else if (!escape_latch)
             quit_dialog.state = 1;
     }
     if (quit_dialog.state)
