@@ -12,6 +12,8 @@
 #include "platform/display.h"
 #include "platform/text.h"
 
+#include <fontconfig/fontconfig.h>
+
 namespace {
 
 constexpr int WHITE = 1, BLUISH = 2, GREEN = 3;
@@ -35,6 +37,7 @@ protected:
     void TearDown() override
     {
         Text_shutdown();
+        FcFini();  // the font library's caches, so the leak checker sees a clean exit
         Display_shutdown();
     }
     // The set of indices drawn inside a box (bit i set for index i < 32).
