@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frontend/fade.h"
+#include "frontend/pending_frontend.h"
 #include "frontend_test_support.h"
 #include "platform/bitmap.h"
 #include "platform/clock.h"
@@ -173,6 +174,37 @@ TEST_F(FadeFile, AQuitRequestCutsTheFadeAndTheHoldShort)
     const uint32_t start = Clock_get();
     fade_from_black("pic.bmp", 5000);
     EXPECT_LT(Clock_get() - start, 200u);
+}
+
+}  // namespace
+
+namespace {
+
+void Skip_intro(bool skip)
+{
+#if __has_include("shell/options.h")
+    options.no_intro = skip;
+#else
+    no_intro = skip;
+#endif
+}
+
+TEST_F(FadeFile, TitleSequenceShowsThreePicturesUnlessSkipped)
+{
+    struct { bool skip; uint32_t at_least, below; } cases[] = {
+        {false, 3 * 2 * FADE_STEPS * FADE_STEP_MS + 3000 + 3000 + 4000, 3 * 2 * FADE_STEPS * FADE_STEP_MS + 10000 + 300},
+        {true, 0, 50},
+    };
+    for (const auto& c : cases) {
+        Skip_intro(c.skip);
+        Rect_fill(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 7, primary_surface);
+        const uint32_t start = Clock_get();
+        Do_intro();
+        const uint32_t took = Clock_get() - start;
+        EXPECT_GE(took, c.at_least) << (c.skip ? "skipped" : "shown");
+        EXPECT_LT(took, c.below) << (c.skip ? "skipped" : "shown");
+        EXPECT_EQ(primary_surface->pixels[320 * primary_surface->pitch + 200], 0) << "the screen ends cleared";
+    }
 }
 
 }  // namespace
