@@ -85,7 +85,7 @@ void Fade_in_step(int step_number)
     Palette_set(fade_work);
 }
 
-void fade_from_black(const char* file_name, uint32_t hold_ms)
+void fade_from_black(const char* file_name, int hold_ms)
 {
     Screen_clear(0);
     Bitmap_load(&work_bitmap, file_name);
@@ -106,7 +106,8 @@ void fade_from_black(const char* file_name, uint32_t hold_ms)
         if (Host_quit_requested())
             break;
     }
-    Hold(hold_ms);
+    if (hold_ms > 0)
+        Hold(static_cast<uint32_t>(hold_ms));
     Bitmap_unload(&work_bitmap);
     Picture_destroy(&fade_picture);
     Fade_to_black();
@@ -124,10 +125,4 @@ void Do_intro()
     }
     Sound_play(sound_whale, SOUND_PLAY_ONCE);
     Screen_clear(0);
-}
-
-void Closing_picture()
-{
-    Sound_play(sound_water2, SOUND_PLAY_ONCE);
-    fade_from_black("end.bmp", 5000);
 }

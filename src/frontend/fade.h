@@ -14,12 +14,12 @@ constexpr uint32_t FADE_STEP_MS = 12;
 extern PICTURE fade_picture;
 
 // Show a BMP file: black screen, the picture under a black palette, 80 steps
-// up to its colours, hold_ms of stillness, then Fade_to_black.
-void fade_from_black(const char* file_name, uint32_t hold_ms);
-// The two logo pictures and the title, each after its sound.
+// up to its colours, hold_ms of stillness (none when 0 or less), then
+// Fade_to_black. The closing picture of the shutdown is shown this way too.
+void fade_from_black(const char* file_name, int hold_ms);
+// The two logo pictures and the title, each after its sound (not with
+// --no-intro); then the whale's sound and a cleared screen.
 void Do_intro();
-// The closing picture at program end, after its sound.
-void Closing_picture();
 
 // The fade-in over palette entries 1 .. 254 (0 and 255 stay black).
 // Fade_in_prepare reads the targets from the current palette; each step

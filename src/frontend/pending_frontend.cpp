@@ -12,7 +12,7 @@ bool no_intro = false;
 #endif
 
 #if !__has_include("shell/scores.h")
-SCORE_ENTRY high_scores[HIGH_SCORE_COUNT];
+SCORE_ENTRY high_scores[HIGH_SCORES];
 #endif
 
 #if !__has_include("shell/music.h")

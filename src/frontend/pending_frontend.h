@@ -26,8 +26,8 @@ struct SCORE_ENTRY {
     char name[12];
 };
 static_assert(sizeof(SCORE_ENTRY) == 16);
-constexpr int HIGH_SCORE_COUNT = 11;
-extern SCORE_ENTRY high_scores[HIGH_SCORE_COUNT];
+constexpr int HIGH_SCORES = 11;
+extern SCORE_ENTRY high_scores[HIGH_SCORES];
 #endif
 
 #if __has_include("shell/music.h")

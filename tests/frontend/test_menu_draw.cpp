@@ -56,7 +56,7 @@ protected:
 
 TEST_F(MenuDraw, HighScoreTableColumnsAndColours)
 {
-    for (int i = 0; i < HIGH_SCORE_COUNT; ++i) {
+    for (int i = 0; i < HIGH_SCORES; ++i) {
         std::memset(high_scores[i].name, 'W', sizeof high_scores[i].name);
         high_scores[i].score = 88888888;
     }
