@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "frontend/menu.h"
-#include "frontend/pending_frontend.h"
 #include "platform/bob.h"
 #include "platform/clock.h"
 #include "platform/display.h"
