@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/hud.h"
+#include "platform/text.h"
 #include "frame_fixture.h"
 #include "shell/globals.h"
 
@@ -108,6 +109,38 @@ TEST_F(Tally, TitleGlowsUpThenSwingsBetween150And255)
     }
     EXPECT_LE(seen_max, 255);
     EXPECT_GE(seen_min, 150);
+}
+
+}  // namespace
+
+namespace {
+
+int Ink_in(int left, int top, int right, int bottom)
+{
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            n += back_surface->pixels[y * back_surface->pitch + x] != 0;
+    return n;
+}
+
+TEST(Hud, LivesBelowZeroAreNotWritten)
+{
+    Frame_fixture_setup();
+    if (!Text_init())
+        GTEST_SKIP() << "no font on this machine";
+    PALETTE_ENTRY palette[256];
+    for (int i = 0; i < 256; ++i)
+        palette[i] = PALETTE_ENTRY{static_cast<uint8_t>(i), static_cast<uint8_t>(i), static_cast<uint8_t>(i), 4};
+    Palette_set(palette);
+    cloak_gauge = 611;
+    for (int shown : {3, -1}) {
+        lives = shown;
+        Surface_fill(back_surface, 0);
+        Show_hud();
+        EXPECT_EQ(Ink_in(90, 8, 130, 22) > 0, shown >= 0) << "lives " << shown;
+    }
+    Text_shutdown();
 }
 
 }  // namespace
