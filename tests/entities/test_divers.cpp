@@ -592,4 +592,81 @@ TEST_F(DiversTest, HoveringSquidDrawsOnlyForDiversBelowIt)
     }
 }
 
+
+TEST_F(DiversTest, BeamSparksThenFiresTwentyOneFramesAndRecharges)
+{
+    ASSERT_EQ(Display_init(640, 480, 8), 1);
+    BOB& s = scuba_divers[0];
+    s.state = 1;
+    s.x = 600;
+    s.y = 200;
+    s.frame = 0;  // facing left
+    SCUBA_BEAM& b = scuba_beams[0];
+    b = SCUBA_BEAM{112, 605, 216, 0, 0, 20, 1};
+    craft.x = 2000;  // out of the beam's way
+    Random_seed(99);
+    Draws r{99};
+    int sparking = 0, firing = 0;
+    int last_k = 0, last_px = 0, last_py = 0;
+    while (b.active == 1 && sparking + firing < 200) {
+        const int charge_before = b.charge;
+        Scuba_beams_update();
+        if (charge_before - 1 >= 0) {
+            ++sparking;
+            for (int n = 0; n < 20; ++n) {
+                last_k = 112 + r.Next() % 7;
+                last_py = 200 + 6 + r.Next() % 16;
+                last_px = 600 - 3 + r.Next() % 16;
+            }
+            if (sparking == 1) {
+                uint8_t* px = Back_lock();
+                ASSERT_NE(px, nullptr);
+                EXPECT_EQ(px[last_py * back_pitch + last_px], last_k) << "colour, then y, then x";
+                Back_unlock();
+            }
+        } else {
+            ++firing;
+            r.Next();
+        }
+    }
+    EXPECT_EQ(sparking, 20);
+    EXPECT_EQ(firing, 21);
+    EXPECT_EQ(b.x, 605 - 21 * 30) << "the beam grew 30 pixels a frame to 630";
+    EXPECT_EQ(b.charge, 12);
+    EXPECT_EQ(random_state, r.s);
+    b.active = 1;
+    sparking = 0;
+    while (b.charge > 0) {
+        Scuba_beams_update();
+        ++sparking;
+    }
+    EXPECT_EQ(sparking, 12) << "later charges are shorter";
+    Display_shutdown();
+}
+
+TEST_F(DiversTest, ShotsAndCloudsLiveTheirCountedFrames)
+{
+    Bullet_fire(100, 100, 2, 1, 72);
+    int updates = 0;
+    while (enemy_bullets[0].state && updates < 500) {
+        Bullet_update();
+        ++updates;
+    }
+    EXPECT_EQ(updates, 73) << "moved by 73 updates and freed in the 73rd";
+    EXPECT_EQ(enemy_bullets[0].x, 100 + 73 * 2);
+
+    Random_seed(17);
+    Draws r{17};
+    Ink_start(300, 300);
+    const BOB& c = ink_clouds[1];
+    EXPECT_EQ(ink_cloud_ring, 1) << "the ring advances before it writes";
+    EXPECT_EQ(c.vy, r.Next() % 2 - 1);
+    updates = 0;
+    while (c.state && updates < 500) {
+        Ink_update();
+        ++updates;
+    }
+    EXPECT_EQ(updates, 49);
+}
+
 }  // namespace
