@@ -669,4 +669,67 @@ TEST_F(DiversTest, ShotsAndCloudsLiveTheirCountedFrames)
     EXPECT_EQ(updates, 49);
 }
 
+
+TEST_F(DiversTest, SquidCarriesItsDiverByItsFacing)
+{
+    // The diver hangs 10 below the squid's top, at the side its frame faces;
+    // the dash pose (frame 3) leaves it where it was.
+    struct Case { int squid_frame, diver_x; } cases[] = {
+        {0, 400 + 95 - 30}, {2, 400 + 95 - 30}, {3, 123}, {4, 400 + 30}, {6, 400 + 30},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        BOB& q = squids[7];
+        q.state = HUNTER_CLIMBING;
+        q.x = 400;
+        q.y = 150;
+        q.frame = c.squid_frame;
+        BOB& d = small_divers[0];
+        d.state = SMALL_DIVER_HELD;
+        d.timer_b = 7;
+        d.limit_a = CARRIER_SQUID;
+        d.x = 123;
+        Small_diver_update();
+        EXPECT_EQ(d.y, 160) << c.squid_frame;
+        EXPECT_EQ(d.x, c.diver_x) << c.squid_frame;
+        EXPECT_EQ(radar_blips[0].state, 1);
+    }
+}
+
+TEST_F(DiversTest, ClimbingSquidSwimsOnItsBand)
+{
+    struct Case { int frame, after; } cases[] = {{0, 1}, {1, 2}, {2, 0}, {4, 5}, {5, 6}, {6, 4}};
+    for (const Case& c : cases) {
+        SetUp();
+        BOB& q = squids[0];
+        q.state = HUNTER_CLIMBING;
+        q.x = 400;
+        q.y = 150;
+        q.frame = c.frame;
+        Squid_update();
+        EXPECT_EQ(q.frame, c.after) << c.frame;
+        EXPECT_EQ(q.y, 148);
+    }
+}
+
+TEST_F(DiversTest, BadCarrierIndexIsIgnored)
+{
+    // A carrier index outside its pool reads no record.
+    for (int k : {-5, 10, 1000000}) {
+        SetUp();
+        BOB& d = small_divers[0];
+        d.state = SMALL_DIVER_HELD;
+        d.timer_b = k;
+        d.limit_a = CARRIER_SQUID;
+        d.x = 50;
+        d.y = 100;
+        Small_diver_update();
+        EXPECT_EQ(d.state, SMALL_DIVER_HELD) << k;
+        EXPECT_EQ(d.x, 50) << k;
+        d.limit_a = CARRIER_ATTACK_SUB;
+        Small_diver_update();
+        EXPECT_EQ(d.state, SMALL_DIVER_HELD) << k;
+    }
+}
+
 }  // namespace
