@@ -23,7 +23,7 @@ Canvas Play_background()
             ray += std::max(0.0, std::sin(u * 0.013 + 4.0)) * 0.45;
             ray *= std::pow(1 - t, 2.2) * 0.5;
             // ripples of light just under the surface
-            const double caustic = Smooth_noise(x, y * 2.2, 16, W, 5) * std::max(0.0, 1 - t * 3.5) * 0.25;
+            const double caustic = Smooth_noise(x, y * 2.2, 16, W, 5) * std::max(0.0, 1 - t * 5.0) * 0.12;
             const double k = ray + caustic;
             r += (120 - r) * k;
             g += (200 - g) * k;

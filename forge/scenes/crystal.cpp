@@ -42,7 +42,7 @@ Canvas crystal_field(const char* name, int w, int h, int ground, Hue a, Hue b, i
     Strip s(P, h, 100);
     Forge_rng rng(Forge_seed(name));
     Profile floor(P, 4, 26, rng, 0.7);
-    auto top = [&](int j) { return ground + 10 * floor.at(j); };
+    auto top = [&](int j) { return ground + 22 * floor.at(j); };
     for (int i = 0; i < count; ++i) {
         const int j = rng.below(P);
         const int n = rng.range(2, 5);
@@ -73,8 +73,8 @@ std::vector<Layer_art> Crystal_layers()
     return {
         {"crysly3.BMP", -180, 50, 798, 243, pyramid_layer()},
         {"crysly2.BMP", -580, 132, 1210, 246,
-         crystal_field("crysly2", 1210, 246, 205, HUE_VIOLET, HUE_BLUE, 2, 5, 30, 60, 170, HUE_SLATE, 1, 3)},
+         crystal_field("crysly2", 1210, 246, 215, HUE_VIOLET, HUE_BLUE, 2, 5, 30, 60, 170, HUE_NAVY, 1, 4)},
         {"crysly1.BMP", -879, 334, 1498, 196,
-         crystal_field("crysly1", 1498, 196, 70, HUE_CYAN, HUE_PINK, 3, 9, 34, 40, 110, HUE_VIOLET, 1, 4)},
+         crystal_field("crysly1", 1498, 196, 80, HUE_CYAN, HUE_PINK, 3, 9, 40, 40, 120, HUE_SLATE, 1, 5)},
     };
 }

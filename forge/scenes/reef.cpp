@@ -45,9 +45,9 @@ Strip coral_bank()
     Strip s(P, H);
     Forge_rng rng(Forge_seed("refly1"));
     Profile bank(P, 4, 30, rng, 0.6);
-    auto top = [&](int j) { return 64 + 24 * bank.at(j); };
+    auto top = [&](int j) { return 60 + 28 * bank.at(j); };
     // kelp first so the bank covers its roots
-    for (int i = 0; i < 48; ++i) {
+    for (int i = 0; i < 70; ++i) {
         const int j = rng.below(P);
         Forge_rng r(rng.next());
         const double len = rng.uniform(60, 140), y = top(j) + 8;
@@ -57,7 +57,16 @@ Strip coral_bank()
             Kelp(c, rr, j + dx, y, len, hue, 2, 6);
         });
     }
-    Ground(s, top, HUE_SAND, 1, 5, 21, 45);
+    Ground(s, top, HUE_BROWN, 2, 6, 21, 150);
+    // boulders bedded in the bank
+    for (int i = 0; i < 90; ++i) {
+        const int j = rng.below(P);
+        const double y = top(j) + rng.uniform(14, 110), rx = rng.uniform(6, 18), ry = rx * rng.uniform(0.5, 0.8);
+        const Hue hue = i % 3 ? HUE_GREY : HUE_SAND;
+        Strip_draw(s, [&](Canvas& c, int dx) {
+            Fill_ellipse(c, j + dx, y, rx, ry, Sphere_light(j + dx, y, rx, ry, hue, 1, 5));
+        });
+    }
     // rocks and coral heads on the bank
     for (int i = 0; i < 120; ++i) {
         const int j = rng.below(P);

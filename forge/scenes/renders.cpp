@@ -55,6 +55,19 @@ Canvas menu_scene(int dialog)
     return c;
 }
 
+// The layers the game keeps covering the screen (all drawn three times but
+// the far reef, which wraps by its own rule) placed as its scroll places
+// them before they are first drawn.
+void clamp_like_the_game(int scenery, std::vector<Layer_art>& layers)
+{
+    for (const Draw_step& step : Scenery_draw_order(scenery))
+        for (Layer_art& l : layers)
+            if (step.three && std::string(l.name) == step.name && std::string(l.name) != "refly3a.BMP") {
+                if (l.x > 640) l.x = 640 - l.w;
+                if (l.x + l.w < 640) l.x = 640;
+            }
+}
+
 }  // namespace
 
 int Forge_renders(const std::string& dir)
@@ -64,9 +77,13 @@ int Forge_renders(const std::string& dir)
     ok &= Png_write(dir + "/bg3.png", bg);
     for (int scenery : {3, 1, 8, 6, 5}) {
         std::vector<Layer_art> layers = Scenery_layers(scenery);
+        // placed as the game's first scroll places them: a layer whose right
+        // edge is left of the screen's is moved to x 640, its left copy covering
+        clamp_like_the_game(scenery, layers);
         ok &= Png_write(dir + "/scenery" + std::to_string(scenery) + ".png", Scenery_frame(scenery, layers, bg));
         // and half a screen further on, each layer by its own share
         for (Layer_art& l : layers) l.x -= 320 * 2 / (l.w > 1400 ? 2 : 4);
+        clamp_like_the_game(scenery, layers);
         ok &= Png_write(dir + "/scenery" + std::to_string(scenery) + "b.png", Scenery_frame(scenery, layers, bg));
     }
     ok &= Png_write(dir + "/menu_scene.png", menu_scene(0));
