@@ -17,7 +17,7 @@ constexpr int W = 640, H = 480;
 Canvas deep_water(uint32_t seed)
 {
     Canvas c(W, H);
-    const std::vector<uint8_t> set = Ramp_entries({HUE_NAVY, HUE_BLUE, HUE_TEAL, HUE_SLATE});
+    Nearest_set set(Ramp_entries({HUE_NAVY, HUE_BLUE, HUE_TEAL, HUE_SLATE}));
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             const double t = double(y) / (H - 1);
@@ -28,7 +28,7 @@ Canvas deep_water(uint32_t seed)
             r += (100 - r) * ray;
             g += (180 - g) * ray;
             b += (220 - b) * ray;
-            c.px[size_t(y) * W + x] = Nearest_dithered(set, r, g, b, x, y, 14);
+            c.px[size_t(y) * W + x] = set.at(r, g, b, x, y, 14);
         }
     return c;
 }

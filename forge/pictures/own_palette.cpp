@@ -30,50 +30,61 @@ void Rgb_tint(Rgb_image& img, const Canvas& drawing, int x, int y, double r, dou
 
 namespace {
 
+using Colour = std::array<uint8_t, 3>;
+
+// A box of colours with its widest channel (green counting most).
 struct Box {
-    std::vector<std::array<uint8_t, 3>> colours;
+    std::vector<Colour> colours;
+    int range = 0, channel = 0;
+
+    explicit Box(std::vector<Colour> c) : colours(std::move(c))
+    {
+        if (colours.size() < 2) return;
+        for (int ch = 0; ch < 3; ++ch) {
+            uint8_t lo = 255, hi = 0;
+            for (const Colour& k : colours) {
+                lo = std::min(lo, k[size_t(ch)]);
+                hi = std::max(hi, k[size_t(ch)]);
+            }
+            const int r = (hi - lo) * (ch == 1 ? 3 : 2);
+            if (r > range) {
+                range = r;
+                channel = ch;
+            }
+        }
+    }
 };
 
 // Median cut: split the box with the widest channel range at its median.
-std::vector<Forge_rgb> median_cut(std::vector<std::array<uint8_t, 3>> all, int count)
+std::vector<Forge_rgb> median_cut(std::vector<Colour> all, int count)
 {
-    std::vector<std::vector<std::array<uint8_t, 3>>> boxes{std::move(all)};
+    std::vector<Box> boxes;
+    boxes.emplace_back(std::move(all));
     while (int(boxes.size()) < count) {
-        int best = -1, best_range = 0, best_ch = 0;
-        for (int b = 0; b < int(boxes.size()); ++b) {
-            if (boxes[b].size() < 2) continue;
-            for (int ch = 0; ch < 3; ++ch) {
-                int lo = 255, hi = 0;
-                for (auto& c : boxes[b]) {
-                    lo = std::min<int>(lo, c[ch]);
-                    hi = std::max<int>(hi, c[ch]);
-                }
-                const int range = (hi - lo) * (ch == 1 ? 3 : 2);
-                if (range > best_range) {
-                    best_range = range;
-                    best = b;
-                    best_ch = ch;
-                }
+        int best = -1, best_range = 0;
+        for (int b = 0; b < int(boxes.size()); ++b)
+            if (boxes[size_t(b)].range > best_range) {
+                best_range = boxes[size_t(b)].range;
+                best = b;
             }
-        }
         if (best < 0) break;
-        auto& box = boxes[size_t(best)];
-        std::sort(box.begin(), box.end(), [&](auto& a, auto& b) {
-            return a[best_ch] != b[best_ch] ? a[best_ch] < b[best_ch] : a < b;
-        });
-        std::vector<std::array<uint8_t, 3>> upper(box.begin() + long(box.size() / 2), box.end());
-        box.resize(box.size() / 2);
-        boxes.push_back(std::move(upper));
+        std::vector<Colour> c = std::move(boxes[size_t(best)].colours);
+        const size_t ch = size_t(boxes[size_t(best)].channel);
+        std::sort(c.begin(), c.end(), [ch](const Colour& a, const Colour& b) { return a[ch] != b[ch] ? a[ch] < b[ch] : a < b; });
+        std::vector<Colour> upper(c.begin() + long(c.size() / 2), c.end());
+        c.resize(c.size() / 2);
+        boxes[size_t(best)] = Box(std::move(c));
+        boxes.emplace_back(std::move(upper));
     }
     std::vector<Forge_rgb> out;
-    for (auto& box : boxes) {
+    for (const Box& box : boxes) {
         double r = 0, g = 0, b = 0;
-        for (auto& c : box) {
+        for (const Colour& c : box.colours) {
             r += c[0];
             g += c[1];
             b += c[2];
         }
-        const double n = std::max<size_t>(1, box.size());
+        const double n = double(std::max<size_t>(1, box.colours.size()));
         out.push_back({uint8_t(std::lround(r / n)), uint8_t(std::lround(g / n)), uint8_t(std::lround(b / n))});
     }
     return out;

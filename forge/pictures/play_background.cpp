@@ -9,7 +9,7 @@ Canvas Play_background()
 {
     constexpr int W = 640, H = 480;
     Canvas c(W, H);
-    const std::vector<uint8_t> set = Ramp_entries({HUE_NAVY, HUE_BLUE, HUE_TEAL, HUE_STEEL, HUE_SLATE});
+    Nearest_set set(Ramp_entries({HUE_NAVY, HUE_BLUE, HUE_TEAL, HUE_STEEL, HUE_SLATE}));
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             const double t = double(y) / (H - 1);  // 0 at the surface, 1 at the floor
@@ -28,7 +28,7 @@ Canvas Play_background()
             r += (120 - r) * k;
             g += (200 - g) * k;
             b += (230 - b) * k;
-            c.px[size_t(y) * W + x] = Nearest_dithered(set, r, g, b, x, y, 16);
+            c.px[size_t(y) * W + x] = set.at(r, g, b, x, y, 16);
         }
     return c;
 }

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -119,9 +120,10 @@ int Forged_write(const Forged_picture& p, const std::string& dir)
     return Bmp_write(dir + "/" + p.name, p.sheet.w, p.sheet.h, p.sheet.px.data(), pal);
 }
 
-int Png_write(const std::string& path, const Canvas& c, const Forge_rgb* palette)
+namespace {
+
+int write_rgb_png(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb)
 {
-    const Forge_rgb* pal = palette ? palette : Game_palette();
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) {
         std::perror(("forge: " + path).c_str());
@@ -136,22 +138,28 @@ int Png_write(const std::string& path, const Canvas& c, const Forge_rgb* palette
         return 0;
     }
     png_init_io(png, f);
-    png_set_IHDR(png, info, c.w, c.h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+    png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    std::vector<uint8_t> row(size_t(c.w) * 3);
-    for (int y = 0; y < c.h; ++y) {
-        for (int x = 0; x < c.w; ++x) {
-            const Forge_rgb& rgb = pal[c.px[size_t(y) * c.w + x]];
-            row[size_t(x) * 3] = rgb.r;
-            row[size_t(x) * 3 + 1] = rgb.g;
-            row[size_t(x) * 3 + 2] = rgb.b;
-        }
-        png_write_row(png, row.data());
-    }
+    for (int y = 0; y < h; ++y) png_write_row(png, &rgb[size_t(y) * w * 3]);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return std::fclose(f) == 0;
+}
+
+}  // namespace
+
+int Png_write(const std::string& path, const Canvas& c, const Forge_rgb* palette)
+{
+    const Forge_rgb* pal = palette ? palette : Game_palette();
+    std::vector<uint8_t> rgb(size_t(c.w) * c.h * 3);
+    for (size_t i = 0; i < c.px.size(); ++i) {
+        const Forge_rgb& e = pal[c.px[i]];
+        rgb[i * 3] = e.r;
+        rgb[i * 3 + 1] = e.g;
+        rgb[i * 3 + 2] = e.b;
+    }
+    return write_rgb_png(path, c.w, c.h, rgb);
 }
 
 std::vector<uint8_t> Ramp_entries(std::initializer_list<Hue> hues)
@@ -162,22 +170,26 @@ std::vector<uint8_t> Ramp_entries(std::initializer_list<Hue> hues)
     return out;
 }
 
-uint8_t Nearest_dithered(const std::vector<uint8_t>& set, double r, double g, double b, int x, int y, double spread)
+Nearest_set::Nearest_set(std::vector<uint8_t> entries) : set(std::move(entries)), cache(64 * 64 * 64, -1) {}
+
+uint8_t Nearest_set::at(double r, double g, double b, int x, int y, double spread)
 {
     const double d = (Dither(x, y) - 0.5) * spread;
-    r += d;
-    g += d;
-    b += d;
+    auto level = [](double v) { return std::clamp(int(v) >> 2, 0, 63); };
+    const int cr = level(r + d), cg = level(g + d), cb = level(b + d);
+    int16_t& hit = cache[size_t(cr << 12 | cg << 6 | cb)];
+    if (hit >= 0) return uint8_t(hit);
     const Forge_rgb* pal = Game_palette();
     uint8_t best = set.empty() ? 1 : set[0];
     double best_d = 1e18;
     for (uint8_t i : set) {
-        const double dr = pal[i].r - r, dg = pal[i].g - g, db = pal[i].b - b;
+        const double dr = pal[i].r - (cr * 4 + 2), dg = pal[i].g - (cg * 4 + 2), db = pal[i].b - (cb * 4 + 2);
         const double e = dr * dr * 0.3 + dg * dg * 0.59 + db * db * 0.11;
         if (e < best_d) {
             best_d = e;
             best = i;
         }
     }
+    hit = best;
     return best;
 }

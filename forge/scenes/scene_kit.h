@@ -94,10 +94,15 @@ Canvas Play_background();
 
 // The ramp entries of some hues (never a fixed-role entry).
 std::vector<uint8_t> Ramp_entries(std::initializer_list<Hue> hues);
-// The entry of `set` nearest to a colour, after an ordered dither of
-// +-spread / 2 at pixel (x, y) so gradients stay smooth.
-uint8_t Nearest_dithered(const std::vector<uint8_t>& set, double r, double g, double b, int x, int y,
-                         double spread = 24);
+// The entry of a set nearest to a colour, after an ordered dither of
+// +-spread / 2 at pixel (x, y) so gradients stay smooth. Answers are kept per
+// cell of a 64-level colour cube, so a whole picture costs little.
+struct Nearest_set {
+    std::vector<uint8_t> set;
+    std::vector<int16_t> cache;
+    explicit Nearest_set(std::vector<uint8_t> entries);
+    uint8_t at(double r, double g, double b, int x, int y, double spread = 24);
+};
 
 // Everything this part of the forge writes, file by file.
 std::vector<Forged_picture> Forged_sceneries();  // every layer of the five sceneries, "bg3.BMP"

@@ -115,7 +115,6 @@ Canvas foundations(const char* name, int w, int h, int piers, int pier_w, int va
     Profile ledge(P, 5, 30, rng, 0.6);
     Ground(s, [&](int j) { return h - floor_h + 5 * ledge.at(j); }, hue, lo, hi, Forge_seed(name) & 0xffff, 25);
     Strip_tile(s);
-    Noise_shade(s.c, rng, 0, 0, s.c.w, s.c.h, 1, 0.0);  // (keeps the stream in step; no change)
     Outline(s.c, Shade(HUE_NAVY, 0));
     Strip_tile(s);
     return Strip_window(s, 0, w);
