@@ -102,8 +102,8 @@ void Craft_model_render(Canvas& c, double yaw_degrees, double pitch_degrees, dou
             if (best == std::numeric_limits<double>::max()) continue;
             const Vec nw = to_world(n);
             double diffuse = std::max(0.0, dot(nw, light));
-            const double spec = std::pow(std::max(0.0, dot(unit(light - v), nw)), 24);
-            double l = 0.18 + 0.72 * diffuse + 0.5 * spec;
+            const double shine = std::pow(std::max(0.0, dot(unit(light - v), nw)), 24);
+            double l = 0.18 + 0.72 * diffuse + 0.5 * shine;
             uint8_t colour;
             switch (paint) {
             case GLASS: colour = Shade_dithered(HUE_CYAN, l, px, py, 2, 9); break;

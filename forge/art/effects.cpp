@@ -83,7 +83,6 @@ void paint_bonus(Canvas& f, int index, const char* value, Hue hue)
             if (std::fabs((tx + x) - (sweep + (ty + y) * 0.5)) < 4) c = PAL_WHITE;
             f.set(tx + x, ty + y, c);
         }
-    Canvas letters = Crop(f, tx - 1, ty - 1, text.w + 2, text.h + 2);
     // The letters' own dark rim.
     for (int y = 0; y < text.h + 2; ++y)
         for (int x = 0; x < text.w + 2; ++x) {
@@ -91,7 +90,6 @@ void paint_bonus(Canvas& f, int index, const char* value, Hue hue)
             const bool near = text.get(x - 2, y - 1) || text.get(x, y - 1) || text.get(x - 1, y - 2) || text.get(x - 1, y);
             if (!in && near) f.set(tx - 1 + x, ty - 1 + y, PAL_OUTLINE);
         }
-    (void)letters;
     // Sparkles at the corners while it flashes.
     if (index > 0) {
         const int sx = index % 2 ? 5 : 44, sy = index % 3 ? 4 : 27;

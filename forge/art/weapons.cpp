@@ -135,7 +135,6 @@ void paint_gate(Canvas& f, int index, Forge_rng& rng)
         }
     }
     Finish(f);
-    (void)index;
 }
 
 // The gate's light, a light map: about 80 keeps the colour under it, more

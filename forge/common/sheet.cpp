@@ -4,6 +4,8 @@
 
 #include "common/bmp_writer.h"
 
+uint8_t Sheet_grid_colour() { return Shade(HUE_PINK, 6); }
+
 std::vector<Cell> Cells_row(int n, int row)
 {
     std::vector<Cell> v;
@@ -46,6 +48,9 @@ Canvas Sheet_compose(const Sheet_def& def, const std::vector<Canvas>& frames)
     const int width = (cols * (def.w + 1) + 1 + 3) & ~3;
     const int height = rows * (def.h + 1) + 1;
     Canvas sheet(width, height);
+    const int grid_w = cols * (def.w + 1) + 1;
+    for (int c = 0; c <= cols; ++c) Fill_rect(sheet, c * (def.w + 1), 0, c * (def.w + 1) + 1, height, Sheet_grid_colour());
+    for (int r = 0; r <= rows; ++r) Fill_rect(sheet, 0, r * (def.h + 1), grid_w, r * (def.h + 1) + 1, Sheet_grid_colour());
     for (size_t i = 0; i < def.cells.size() && i < frames.size(); ++i)
         Blit(sheet, frames[i], def.cells[i].col * (def.w + 1) + 1, def.cells[i].row * (def.h + 1) + 1, false);
     return sheet;

@@ -1,6 +1,8 @@
 // A sprite sheet: frames of one size laid out in the cell grid the game's
 // loaders cut from (cell (c, r) of a w by h sprite starts at
-// (c * (w + 1) + 1, r * (h + 1) + 1), one-pixel lines between cells).
+// (c * (w + 1) + 1, r * (h + 1) + 1), one-pixel lines between cells). The
+// game's sprite draw leaves out the last column and the last row of every
+// frame, so keep nothing that matters there.
 #pragma once
 
 #include <string>
@@ -31,6 +33,10 @@ struct Sheet_def {
     Sheet_kind kind = Sheet_kind::plain;
 };
 
+// The colour of the one-pixel lines between cells: loud, so that a frame cut
+// one pixel off shows at once.
+uint8_t Sheet_grid_colour();
+
 // Cells (0..n-1, row) and (col, 0..n-1).
 std::vector<Cell> Cells_row(int n, int row = 0);
 std::vector<Cell> Cells_column(int n, int col = 0);
@@ -38,8 +44,9 @@ std::vector<Cell> Cells_join(std::vector<Cell> a, const std::vector<Cell>& b);
 
 // The frames of a sheet, each painted in its own canvas.
 std::vector<Canvas> Sheet_frames(const Sheet_def& def);
-// The whole sheet: the grid just large enough for its cells, its width
-// rounded up to a multiple of 4, the frames in their cells.
+// The whole sheet: the grid just large enough for its cells (its lines in
+// the grid colour), its width rounded up to a multiple of 4 (the padding
+// left 0), the frames in their cells.
 Canvas Sheet_compose(const Sheet_def& def, const std::vector<Canvas>& frames);
 // Paints and writes the sheet into dir; 1 on success, 0 with a message.
 int Sheet_write(const Sheet_def& def, const std::string& dir);

@@ -176,3 +176,17 @@ TEST(Canvas, TextDrawsWithTheProjectFont)
     EXPECT_GT(c.count_drawn(), 30);
     for (uint8_t p : c.px) EXPECT_TRUE(p == 0 || p == 7);
 }
+
+// The review picture is a PNG holding every sheet; an unwritable path fails.
+TEST(Forge, ContactSheetIsAPng)
+{
+    const fs::path out = fs::temp_directory_path() / ("forge_contact_" + std::to_string(::getpid()) + ".png");
+    ASSERT_EQ(1, Forge_contact_sheet(out.string()));
+    std::ifstream in(out, std::ios::binary);
+    char sig[8] = {};
+    in.read(sig, 8);
+    EXPECT_EQ(0, std::memcmp(sig, "\x89PNG\r\n\x1a\n", 8));
+    EXPECT_GT(fs::file_size(out), 10000u);
+    fs::remove(out);
+    EXPECT_EQ(0, Forge_contact_sheet("/nonexistent-dir/sheet.png"));
+}

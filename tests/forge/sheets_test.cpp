@@ -106,7 +106,8 @@ std::string data_path(const char* name) { return std::string(BRINEFALL_DATA) + "
 
 }  // namespace
 
-// Every sheet is a well-formed 8-bit BMP the game's reader takes, and loads
+// Every sheet is a well-formed 8-bit BMP the game's reader takes, its cells
+// framed by one-pixel grid lines, and it loads
 // through the game's own reader and sprite loader with the size and cells its
 // loader uses; every loaded frame holds a drawing (a few stray pixels are not
 // one: at least half the frame's width plus height, which even a thin ring
@@ -131,6 +132,18 @@ TEST(ForgedSheets, EveryLoadedFrameHoldsADrawing)
             // The cell lies inside the sheet (the loader does not clip).
             ASSERT_LE(c.col * (sc.w + 1) + 1 + sc.w, file.width);
             ASSERT_LE(c.row * (sc.h + 1) + 1 + sc.h, file.height);
+            // The cell is framed by the grid lines: nothing drawn one pixel off.
+            const int x0 = c.col * (sc.w + 1) + 1, y0 = c.row * (sc.h + 1) + 1;
+            const uint8_t line = file.at(x0 - 1, y0 - 1);
+            EXPECT_NE(line, 0);
+            for (int x = x0 - 1; x <= x0 + sc.w; ++x) {
+                ASSERT_EQ(file.at(x, y0 - 1), line) << "top line at x " << x;
+                ASSERT_EQ(file.at(x, y0 + sc.h), line) << "bottom line at x " << x;
+            }
+            for (int y = y0 - 1; y <= y0 + sc.h; ++y) {
+                ASSERT_EQ(file.at(x0 - 1, y), line) << "left line at y " << y;
+                ASSERT_EQ(file.at(x0 + sc.w, y), line) << "right line at y " << y;
+            }
             ASSERT_EQ(BOB_load_frame(&bob, &sheet, int(i), c.col, c.row, 0), 1);
             EXPECT_EQ(BOB_frame_has_pixels(&bob, int(i)), 1);
             const SURFACE* img = bob.frames[i];
