@@ -1,6 +1,7 @@
 // forge --out DIR                 write every art and sound file into DIR
 // forge --contact-sheet FILE.png  every sprite sheet's frames on one picture
 // forge --preview NAME OUT.wav    one sound resampled to 44100 Hz as heard
+// forge --icons DIR               the desktop icons, brinefall-N.png
 // forge --renders DIR             PNG views of the sceneries, screens and panels
 #include <cstdio>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "forge.h"
+#include "icon/icon.h"
 
 static void usage(FILE* to)
 {
@@ -15,6 +17,7 @@ static void usage(FILE* to)
         "usage: forge --out DIR\n"
         "       forge --contact-sheet FILE.png\n"
         "       forge --preview NAME OUT.wav\n"
+        "       forge --icons DIR\n"
         "       forge --renders DIR\n");
 }
 
@@ -33,6 +36,7 @@ int main(int argc, char** argv)
     }
     if (argc == 3 && std::strcmp(argv[1], "--contact-sheet") == 0)
         return Forge_contact_sheet(argv[2]) ? 0 : 1;
+    if (argc == 3 && std::strcmp(argv[1], "--icons") == 0) return Forge_icons(argv[2]) ? 0 : 1;
     if (argc == 3 && std::strcmp(argv[1], "--renders") == 0) return Forge_renders(argv[2]) ? 0 : 1;
     if (argc == 4 && std::strcmp(argv[1], "--preview") == 0)
         return Forge_preview(argv[2], argv[3]) ? 0 : 1;
