@@ -54,7 +54,7 @@ std::vector<Forged_picture> Forged_sceneries()
 {
     std::vector<Forged_picture> out;
     for (int scenery : {3, 1, 8, 6, 5})
-        for (Layer_art& l : Scenery_layers(scenery)) out.push_back({l.name, Layer_sheet(l.picture), {}});
+        for (Layer_art& l : Scenery_layers(scenery)) out.push_back({l.name, Cell_sheet(l.picture), {}});
     out.push_back({"bg3.BMP", Play_background(), {}});
     return out;
 }

@@ -107,7 +107,7 @@ uint8_t Strip_shade(const Strip& s, Hue hue, double light, int x, int y, int lo,
     return Shade_dithered(hue, light, s.wrap(x), y, lo, hi);
 }
 
-Canvas Layer_sheet(const Canvas& layer)
+Canvas Cell_sheet(const Canvas& layer)
 {
     Canvas sheet((layer.w + 2 + 3) & ~3, layer.h + 2);
     Blit(sheet, layer, 1, 1, false);

@@ -62,8 +62,9 @@ double Smooth_noise(double x, double y, int cell, int period, uint32_t seed);
 // Ordered dither that repeats with the strip: Dither of the strip column.
 uint8_t Strip_shade(const Strip& s, Hue hue, double light, int x, int y, int lo, int hi);
 
-// The one-cell sheet the layer loaders cut cell (0, 0) from.
-Canvas Layer_sheet(const Canvas& layer);
+// A one-cell sheet: the picture in cell (0, 0), where the layer and panel
+// loaders cut it from.
+Canvas Cell_sheet(const Canvas& layer);
 
 // A forged file: name and picture, in the game palette unless `palette`.
 struct Forged_picture {

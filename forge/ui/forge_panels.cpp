@@ -5,9 +5,9 @@
 std::vector<Forged_picture> Forged_panels()
 {
     std::vector<Forged_picture> out;
-    out.push_back({"qdialog.BMP", Layer_sheet(Quit_dialog()), {}});
-    out.push_back({"highscr.BMP", Layer_sheet(Highscore_panel()), {}});
-    out.push_back({"opdialog.BMP", Layer_sheet(Options_dialog()), {}});
+    out.push_back({"qdialog.BMP", Cell_sheet(Quit_dialog()), {}});
+    out.push_back({"highscr.BMP", Cell_sheet(Highscore_panel()), {}});
+    out.push_back({"opdialog.BMP", Cell_sheet(Options_dialog()), {}});
     // eight pages side by side in one row of cells
     const std::vector<Canvas> pages = Instruction_pages();
     Canvas sheet((8 * 320 + 1 + 3) & ~3, 479 + 2);

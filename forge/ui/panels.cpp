@@ -23,7 +23,48 @@ struct Page {
     std::vector<std::string> paragraphs;
     std::vector<Picture_ref> pictures;
     std::vector<std::pair<const char*, const char*>> table;  // left, right
+    void (*extra)(Canvas& page) = nullptr;                   // a drawing of its own
 };
+
+// The radar window cut from the tray, with marks as the radar shows them
+// and a key to their colours.
+void radar_key(Canvas& c)
+{
+    const Canvas tray = Ui_sprite("rbar.BMP", 0);
+    if (!tray.w) return;
+    const Canvas window = Crop(tray, 211, 0, 216, 60);
+    const int x0 = (W - window.w) / 2, y0 = 250;
+    Blit(c, window, x0, y0, false);
+    struct Mark {
+        uint8_t colour;
+        int x, y;
+        bool box;
+    };
+    const Mark marks[] = {{PAL_RADAR_CRAFT, 100, 28, true},     {PAL_RADAR_SMALL_DIVER, 40, 54, false},
+                          {PAL_RADAR_SMALL_DIVER, 150, 54, false}, {PAL_RADAR_SMALL_DIVER, 170, 54, false},
+                          {PAL_RADAR_ATTACK_SUB, 60, 30, false},  {PAL_RADAR_SQUID, 140, 20, false},
+                          {PAL_RADAR_MINE, 120, 40, false},       {PAL_RADAR_WHALE, 30, 18, false},
+                          {PAL_RADAR_JELLY, 180, 36, false}};
+    for (const Mark& m : marks) {
+        if (m.box)
+            Draw_rect(c, x0 + m.x - 3, y0 + m.y - 2, x0 + m.x + 4, y0 + m.y + 3, m.colour);
+        else
+            Fill_rect(c, x0 + m.x, y0 + m.y, x0 + m.x + 2, y0 + m.y + 2, m.colour);
+    }
+    const std::pair<uint8_t, const char*> key[] = {{PAL_RADAR_CRAFT, "your craft"},
+                                                   {PAL_RADAR_SMALL_DIVER, "small divers"},
+                                                   {PAL_RADAR_ATTACK_SUB, "attack subs"},
+                                                   {PAL_RADAR_SQUID, "squids"},
+                                                   {PAL_RADAR_MINE, "mines"},
+                                                   {PAL_RADAR_WHALE, "whales"}};
+    int y = y0 + 76;
+    for (const auto& [colour, name] : key) {
+        Fill_rect(c, 40, y + 4, 48, y + 12, colour);
+        Draw_rect(c, 39, y + 3, 49, y + 13, PAL_OUTLINE);
+        Ui_text(c, 58, y, name, Ui_face(13, false), Shade(HUE_ICE, 8));
+        y += 20;
+    }
+}
 
 std::vector<Page> pages()
 {
@@ -37,11 +78,12 @@ std::vector<Page> pages()
          {}},
         {"THE CONTROLS",
          {"Keys and joystick buttons can be changed in the options."},
-         {},
+         {{"thrust2.BMP", 0, 60, 400}, {"sub6.BMP", 0, 123, 390}},
          {{"Climb / dive", "UP / DOWN"}, {"Turn", "Z  (button 7)"}, {"Thrust", "X  (button 6)"},
           {"Gun", "SPACE  (button 0)"}, {"Smart bomb", "J  (button 1)"}, {"Cloak", "M  (button 2)"},
           {"Teleport", "H  (button 3)"}, {"Fire weapon", "U  (button 4)"}, {"Change weapon", "I  (button 5)"},
-          {"Pause", "P"}, {"End the game", "ESC"}}},
+          {"Pause", "P"}, {"End the game", "ESC"}},
+         nullptr},
         {"THE ENEMY",
          {"Everything that swims against you is worth points."},
          {{"whale3.BMP", 0, 190, 96}, {"jelly3.BMP", 0, 215, 146}, {"puffer.BMP", 0, 210, 190, 48, 48},
@@ -78,8 +120,9 @@ std::vector<Page> pages()
           "divers are green and your craft is the white box.",
           "Watch it to see where enemies gather and which divers are in danger: the world wraps around, so the "
           "quickest way may be behind you."},
-         {{"hudwep.BMP", 0, 40, 380}, {"hudblip2.BMP", 0, 90, 386}},
-         {}},
+         {},
+         {},
+         radar_key},
         {"SCORING",
          {"Points make the difference between a short dive and a long one."},
          {{"sub6.BMP", 3, 123, 400}},
@@ -100,9 +143,10 @@ Canvas page_picture(const Page& p, int number)
     for (const std::string& para : p.paragraphs) y = Ui_paragraph(c, 18, y, W - 36, para, Ui_face(13, false), text, 3) + 8;
     for (const auto& [left, right] : p.table) {
         Ui_text(c, 22, y, left, Ui_face(13), dim);
-        Ui_text(c, 150, y, right, Ui_face(13), text);
+        Ui_text(c, 160, y, right, Ui_face(13), text);
         y += 22;
     }
+    if (p.extra) p.extra(c);
     for (const Picture_ref& r : p.pictures) {
         Canvas s = Ui_sprite(r.sheet, r.frame);
         if (!s.w) continue;
