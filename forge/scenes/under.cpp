@@ -55,14 +55,14 @@ Canvas pipe_runs()
     const Run runs[] = {{28, 9, HUE_RUST}, {58, 6, HUE_STEEL}, {88, 12, HUE_OLIVE}};
     for (const Run& run : runs) {
         Strip_draw(s, [&](Canvas& c, int dx) {
-            Fill_box(c, dx, run.y - run.r, dx + P, run.y + run.r, Cylinder_light(run.y - run.r, run.y + run.r, run.hue, 1, 6));
+            Fill_box(c, dx, run.y - run.r, dx + P, run.y + run.r, Cylinder_light(run.y - run.r, run.y + run.r, run.hue, 1, 4));
         });
         const int flanges = P / 110;
         for (int i = 0; i < flanges; ++i) {
             const int j = i * P / flanges + rng.range(0, 30);
             Strip_draw(s, [&](Canvas& c, int dx) {
                 Fill_box(c, j + dx, run.y - run.r - 2, j + dx + 5, run.y + run.r + 2,
-                          Cylinder_light(run.y - run.r - 2, run.y + run.r + 2, run.hue, 1, 7));
+                          Cylinder_light(run.y - run.r - 2, run.y + run.r + 2, run.hue, 1, 5));
             });
         }
     }
@@ -70,10 +70,10 @@ Canvas pipe_runs()
     for (int i = 0; i < 9; ++i) {
         const int j = rng.below(P);
         Strip_draw(s, [&](Canvas& c, int dx) {
-            Fill_rect(c, j + dx, 20, j + dx + 8, H, Shade(HUE_STEEL, 3));
-            Fill_rect(c, j + dx, 20, j + dx + 2, H, Shade(HUE_STEEL, 5));
-            Fill_ellipse(c, j + dx + 4, 70, 7, 7, Shade(HUE_RED, 3));
-            Draw_line(c, j + dx - 3, 70, j + dx + 11, 70, 2, Shade(HUE_RED, 5));
+            Fill_rect(c, j + dx, 20, j + dx + 8, H, Shade(HUE_STEEL, 2));
+            Fill_rect(c, j + dx, 20, j + dx + 2, H, Shade(HUE_STEEL, 4));
+            Fill_ellipse(c, j + dx + 4, 70, 7, 7, Shade(HUE_RED, 2));
+            Draw_line(c, j + dx - 3, 70, j + dx + 11, 70, 2, Shade(HUE_RED, 4));
         });
     }
     Strip_tile(s);
@@ -162,7 +162,7 @@ std::vector<Layer_art> Under_layers()
         {"underly5.BMP", -280, 140, 1200, 254, far_arches()},
         {"underly4.BMP", -430, 100, 1498, 115, pipe_runs()},
         {"underly3.BMP", -680, 39, 1998, 410,
-         foundations("underly3", 1998, 410, 8, 46, 90, 40, HUE_SLATE, 1, 4, false)},
+         foundations("underly3", 1998, 410, 8, 46, 90, 40, HUE_SLATE, 2, 5, false)},
         {"underly1.BMP", -480, 30, 1598, 478,
          foundations("underly1", 1598, 478, 4, 60, 60, 55, HUE_BROWN, 1, 6, true)},
         {"underly0.BMP", -480, 25, 1598, 478, foreground()},

@@ -33,6 +33,8 @@ struct File_case {
     Cut cut;
     int frames;
     bool own_palette;
+
+    bool is_layer() const { return cut == Cut::cells && frames == 1 && (w > 640 || h == 32); }
 };
 
 // Every file the game reads for its sceneries, backgrounds, panels and the
@@ -95,8 +97,6 @@ Loaded load_as_the_game_does(const File_case& fc, BMP_SHEET* sheet)
     return out;
 }
 
-bool is_scenery_layer(const File_case& fc) { return fc.cut == Cut::cells && fc.frames == 1 && (fc.w > 640 || fc.h == 32); }
-
 }  // namespace
 
 // Every file loads through the game's own reader and loaders with the size
@@ -156,7 +156,7 @@ TEST(ForgedScenes, EveryFileLoadsAsItsReaderNeeds)
 TEST(ForgedScenes, PlayArtAvoidsTheEntriesTheGameRepurposes)
 {
     for (const File_case& fc : file_cases()) {
-        if (!is_scenery_layer(fc) && std::string(fc.name) != "bg3.BMP") continue;
+        if (!fc.is_layer() && std::string(fc.name) != "bg3.BMP") continue;
         SCOPED_TRACE(fc.name);
         const Read_bmp file = Read_bmp_file(data_path(fc.name));
         ASSERT_EQ(file.error, "");
@@ -179,6 +179,55 @@ TEST(ForgedScenes, PlayArtAvoidsTheEntriesTheGameRepurposes)
     };
     EXPECT_GT(band_light(60, 140), band_light(160, 240));
     EXPECT_GT(band_light(160, 240), band_light(400, 480));
+}
+
+// Depth by colour: in each scenery the farthest layers are the darkest of
+// its stack and lean to blue (the foreground of the vaults, a silhouette in
+// front of the play, is left out).
+TEST(ForgedScenes, FarLayersAreDarkerAndBluer)
+{
+    struct Stack {
+        std::vector<const char*> far, nearer;
+    };
+    const Stack stacks[] = {
+        {{"cityly4.BMP"}, {"cityly3b.BMP", "cityly2.BMP", "cityly1.BMP"}},
+        {{"refly3a.BMP"}, {"refly1a.BMP", "refly1b.BMP", "refly2a.BMP", "refly2b.BMP"}},
+        {{"crysly3.BMP"}, {"crysly2.BMP", "crysly1.BMP"}},
+        {{"underly5.BMP"}, {"underly4.BMP", "underly3.BMP", "underly1.BMP"}},
+        {{"cave3t.BMP", "cave3b.BMP"}, {"cave2t.BMP", "cave2b.BMP", "cave1t.BMP", "cave1b.BMP", "cave0b.BMP"}},
+    };
+    struct Tone {
+        double light = 0, r = 0, g = 0, b = 0;
+    };
+    auto tone = [](const char* name) {
+        const Read_bmp bmp = Read_bmp_file(data_path(name));
+        EXPECT_EQ(bmp.error, "") << name;
+        Tone t;
+        double n = 0;
+        for (uint8_t p : bmp.pixels)
+            if (p) {
+                const uint8_t* c = bmp.palette[p];
+                t.r += c[0];
+                t.g += c[1];
+                t.b += c[2];
+                n += 1;
+            }
+        if (n > 0) {
+            t.r /= n;
+            t.g /= n;
+            t.b /= n;
+        }
+        t.light = t.r * 0.3 + t.g * 0.59 + t.b * 0.11;
+        return t;
+    };
+    for (const Stack& st : stacks)
+        for (const char* f : st.far) {
+            SCOPED_TRACE(f);
+            const Tone far = tone(f);
+            EXPECT_GT(far.b, far.r);
+            EXPECT_GT(far.b, far.g);
+            for (const char* n : st.nearer) EXPECT_LT(far.light, tone(n).light) << n;
+        }
 }
 
 // ---- The seam test ------------------------------------------------------
