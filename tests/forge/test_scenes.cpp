@@ -148,20 +148,23 @@ TEST(ForgedScenes, EveryFileLoadsAsItsReaderNeeds)
     Display_shutdown();
 }
 
-// The play background and the sceneries keep clear of the entries the game
-// changes at run time: 255 stays black after the level intro's fade-in (a
-// white there would show black), and 140 to 150 are the specks drifting
-// between the layers, which must stand out from them. The background is the
-// open sea: darker with depth, never the transparent black.
+// The play background, the sceneries and the name-entry panel keep clear of
+// the entries the game changes at run time: 255 stays black after the level
+// intro's fade-in (a white there would show black), and 140 to 150 are the
+// specks drifting between the layers, which must stand out from them. The
+// background is the open sea: darker with depth, never the transparent black.
 TEST(ForgedScenes, PlayArtAvoidsTheEntriesTheGameRepurposes)
 {
     for (const File_case& fc : file_cases()) {
-        if (!fc.is_layer() && std::string(fc.name) != "bg3.BMP") continue;
+        const std::string name = fc.name;
+        const bool name_panel = name == "highscr.BMP";  // shown over the play after a game
+        if (!fc.is_layer() && name != "bg3.BMP" && !name_panel) continue;
         SCOPED_TRACE(fc.name);
         const Read_bmp file = Read_bmp_file(data_path(fc.name));
         ASSERT_EQ(file.error, "");
         std::set<uint8_t> used(file.pixels.begin(), file.pixels.end());
         EXPECT_EQ(used.count(255), 0u);
+        if (name_panel) continue;
         for (int i = PAL_SPECK_NEAR; i <= PAL_SPECK_FAR; ++i) EXPECT_EQ(used.count(uint8_t(i)), 0u) << i;
     }
     const Read_bmp bg = Read_bmp_file(data_path("bg3.BMP"));
