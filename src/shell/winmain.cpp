@@ -1,0 +1,113 @@
+// The outer loop: the front-end loop, the game start (record, play back or
+// play), the play loop, and back; each inner loop pumps at most one window
+// message per pass.
+#include "shell/winmain.h"
+
+#include "platform/bitmap.h"
+#include "platform/display.h"
+#include "platform/host/host.h"
+#include "platform/input.h"
+#include "platform/sound.h"
+#include "shell/demo.h"
+#include "shell/globals.h"
+#include "shell/options.h"
+#include "shell/pending_shell.h"
+#include "shell/random.h"
+#include "shell/scores.h"
+#include "shell/shell.h"
+#include "shell/trace.h"
+
+#include <cstring>
+
+int Window_pump()
+{
+    switch (Host_poll_event()) {
+    case HOST_EVENT_QUIT: return 0;
+    case HOST_EVENT_FOCUS_IN: app_active = 1; break;
+    case HOST_EVENT_FOCUS_OUT: app_active = 0; break;
+    default: break;
+    }
+    return !Host_quit_requested();
+}
+
+namespace {
+
+// Load a full-screen background with its palette; the screen keeps that palette.
+void Background_load(const char* file_name, PICTURE* picture, PALETTE_ENTRY* palette, bool blink)
+{
+    const int loaded = Bitmap_load(&work_bitmap, file_name);
+    if (loaded)
+        Palette_set(work_bitmap.palette);
+    if (blink)
+        Blink_update();
+    Palette_get(palette);
+    Picture_create(picture, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    Picture_load(picture, &work_bitmap, 0, 0, 1);
+    Bitmap_unload(&work_bitmap);
+}
+
+// R records (also with E), E alone plays back; the seed and the ten
+// discarded draws are the same in all three modes.
+void Game_start()
+{
+    Fade_to_black();
+    if (Key_down(DIK_R)) {
+        Demo_record_open();
+        recording = 1;
+        playback = 0;
+    } else {
+        recording = 0;
+        if (Key_down(DIK_E))
+            Demo_playback_open();
+        else
+            playback = 0;
+    }
+    Random_seed(static_cast<uint32_t>(seed));
+    Rand_warmup();
+    Screen_clear(0);
+    new_game_pending = 1;
+    intro_frames = 0;
+}
+
+}  // namespace
+
+int WinMain()
+{
+    if (options.trace[0])
+        Trace_open(options.trace);
+    Run_log_init();
+    Game_init();
+    Scores_load();
+    Scores_save();   // creates the file with the table as loaded
+    Scan_chars_init();
+
+    while (program_running) {
+        Background_load("splitpan.BMP", &splitpan_picture, splitpan_palette, false);
+        Background_load("mainmenv.BMP", &menu_picture, menu_palette, false);
+        std::memcpy(controls_edit, controls, sizeof controls_edit);
+        Sound_play(sound_noise, SOUND_PLAY_LOOPING);
+
+        while (game_state != GAME_STATE_PLAY) {
+            if (!Window_pump())
+                goto quit;
+            Front_end_frame();
+        }
+
+        Game_start();
+        Sound_stop(sound_noise);
+        Background_load("bg3.BMP", &play_picture, play_palette, true);
+        if (!program_running)
+            break;
+        New_game_reset();
+
+        while (game_state != GAME_STATE_FRONT_END) {
+            if (!Window_pump())
+                goto quit;
+            if (Game_main() == 1)
+                Trace_frame();
+        }
+    }
+quit:
+    Game_shutdown();
+    return 0;
+}

@@ -1,0 +1,10 @@
+// Program entry (in the role of WinMain): the window messages, the outer loop
+// between the front end and play.
+#pragma once
+
+// Start everything, alternate between the front end and play until the
+// player quits or the window is closed, shut down. Returns the exit status.
+int WinMain();
+// Remove at most one window message and act on it (the focus sets
+// app_active); 0 when it was the quit message.
+int Window_pump();
