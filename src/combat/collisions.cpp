@@ -7,6 +7,7 @@
 #include "combat/kill_recipes.h"
 #include "combat/particles.h"
 #include "combat/pending_combat.h"
+#include "entities/machines.h"
 #include "entities/pools.h"
 #include "platform/sound.h"
 #include "shell/random.h"

@@ -1,4 +1,4 @@
-// Stand-ins until the craft, the world scroll and the mini subs land.
+// Stand-ins until the craft, the world scroll and the gate teleport land.
 #include "combat/pending_combat.h"
 
 int32_t scroll_dx;
@@ -6,5 +6,4 @@ int32_t score;
 int32_t death_counter;
 int32_t smart_bombs;
 int32_t facing, weapon, bomb_ammo, thrust_ammo;
-void Mini_sub_start(int, int) {}
 void Gate_teleport() {}

@@ -9,5 +9,4 @@ extern int32_t score;
 extern int32_t death_counter;
 extern int32_t smart_bombs;
 extern int32_t facing, weapon, bomb_ammo, thrust_ammo;
-void Mini_sub_start(int x, int y);
 void Gate_teleport();

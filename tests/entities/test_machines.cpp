@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "combat/collisions.h"
+#include "combat/effects.h"
+#include "combat/pending_combat.h"
+#include "entities/machines.h"
+#include "entities/pools.h"
+#include "shell/random.h"
+#include "shell/sprites.h"
+
+namespace {
+
+struct MachinesTest : ::testing::Test {
+    void SetUp() override
+    {
+        scroll_dx = 0;
+        score = 0;
+        for (BOB& b : sub_pods) b = BOB{}, b.width = 33, b.height = 30;
+        for (BOB& b : mini_subs) b = BOB{}, b.width = 24, b.height = 15;
+        for (BOB& b : depth_charges) b = BOB{}, b.width = 53, b.height = 29, b.vy = 5;
+        for (BOB& b : small_divers) b = BOB{}, b.width = 29, b.height = 40;
+        for (BOB& b : explosions) b.state = 0;
+        for (BOB& b : bubbles) b.state = 0;
+        craft = BOB{};
+        craft.width = 73;
+        craft.height = 45;
+        mini_sub_ring = explosion_ring = bubble_ring = 0;
+    }
+};
+
+TEST_F(MachinesTest, SubPodStopsSinkingAtTheBandButKeepsDrifting)
+{
+    BOB& p = sub_pods[0];
+    p.state = 1;
+    p.x = 100;
+    p.y = 436;
+    p.vx = 3;
+    p.vy = 5;
+    p.timer_a = 100;
+    Sub_pod_update();
+    EXPECT_EQ(p.y, 441);
+    Sub_pod_update();
+    EXPECT_EQ(p.y, 441) << "no sinking below the band";
+    EXPECT_EQ(p.x, 106);
+}
+
+TEST_F(MachinesTest, MiniSubsStartOnlyWhereTheRingIsFree)
+{
+    mini_sub_ring = 4;
+    mini_subs[5].state = 1;
+    mini_subs[5].x = 77;
+    BOB* pod = &sub_pods[0];
+    pod->state = 1;
+    pod->x = 200;
+    pod->y = 200;
+    craft.state = 11;  // cloaked: the contact destroys the pod
+    craft.x = 200;
+    craft.y = 190;
+    Player_collisions();
+    EXPECT_EQ(pod->state, 0);
+    EXPECT_EQ(mini_sub_ring, 7) << "the index advanced by three";
+    EXPECT_EQ(mini_subs[4].state, 1);
+    EXPECT_EQ(mini_subs[5].x, 77) << "a busy record is left alone";
+    EXPECT_EQ(mini_subs[6].state, 1);
+    EXPECT_EQ(score, 500);
+    // The screen-clearing bomb releases none.
+    sub_pods[1].state = 1;
+    sub_pods[1].x = 300;
+    sub_pods[1].y = 100;
+    Smart_bomb_blast();
+    EXPECT_EQ(mini_sub_ring, 7);
+}
+
+TEST_F(MachinesTest, MiniSubHomesWithAFasterVerticalTurn)
+{
+    BOB& m = mini_subs[0];
+    m.state = 1;
+    m.x = 300;
+    m.y = 200;
+    m.frame = 3;
+    m.timer_b = 0;
+    m.timer_a = 0;
+    craft.x = 100;
+    craft.y = 180;  // level: craft y + 20 equals the sub's y after its move
+    Mini_sub_update();
+    EXPECT_EQ(m.timer_b, 0) << "level with the craft keeps its vertical speed";
+    EXPECT_EQ(m.frame, 3) << "and does not animate";
+    EXPECT_EQ(m.timer_a, -1);
+    m.timer_b = -5;
+    craft.y = 400;  // the craft is lower: turn down at two per frame
+    Mini_sub_update();
+    EXPECT_EQ(m.timer_b, -3);
+    EXPECT_GE(m.frame, 8);
+}
+
+TEST_F(MachinesTest, DepthChargeKillsTheDiversItLandsOn)
+{
+    BOB& c = depth_charges[0];
+    c.state = 1;
+    c.x = 200;
+    c.y = 467;
+    small_divers[0].state = 1, small_divers[0].x = 172, small_divers[0].y = 440;
+    small_divers[1].state = 1, small_divers[1].x = 246, small_divers[1].y = 440;
+    small_divers[2].state = 1, small_divers[2].x = 400, small_divers[2].y = 440;
+    Depth_charge_update();
+    EXPECT_EQ(c.state, 0);
+    EXPECT_EQ(small_divers[0].state, 0);
+    EXPECT_EQ(small_divers[1].state, 0);
+    EXPECT_EQ(small_divers[2].state, 1);
+    EXPECT_EQ(score, 0);
+}
+
+TEST_F(MachinesTest, DepthChargeOnAnEmptyFloorThrowsSevenVolleys)
+{
+    BOB& c = depth_charges[3];
+    c.state = 1;
+    c.x = 200;
+    c.y = 467;
+    Depth_charge_update();
+    int live_explosions = 0, live_bubbles = 0;
+    for (const BOB& e : explosions) live_explosions += e.state != 0;
+    for (const BOB& b : bubbles) live_bubbles += b.state != 0;
+    EXPECT_EQ(live_explosions, 7);
+    EXPECT_EQ(live_bubbles, 7);
+    EXPECT_EQ(score, 0);
+}
+
+TEST_F(MachinesTest, SinkingChargeLeavesATrail)
+{
+    BOB& c = depth_charges[0];
+    c.state = 1;
+    c.x = 100;
+    c.y = -300;
+    Depth_charge_update();
+    EXPECT_EQ(c.y, -295);
+    EXPECT_EQ(bubbles[1].state, 1);
+    EXPECT_EQ(bubbles[1].y, -295 + 29 - 16);
+}
+
+}  // namespace
