@@ -1,0 +1,96 @@
+// The game binary end to end, headless: the files of the save folder, and a
+// recorded game replayed frame for frame.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "shell_test_support.h"
+
+namespace {
+
+class ShellRun : public SaveDirTest {
+protected:
+    int Run(const std::string& args)
+    {
+        const std::string command = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '" + std::string(BRINEFALL_GAME_EXE) +
+                                    "' --headless --no-intro --data '" + std::string(BRINEFALL_DATA) +
+                                    "' --save-dir '" + dir + "' " + args + " >/dev/null 2>>'" + dir + "/stderr.txt'";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::vector<std::string> Lines(const std::string& name)
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(Slurp(path(name)));
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+};
+
+}  // namespace
+
+TEST_F(ShellRun, StartUpWritesTheRunLogAndTheEmptyScoreTable)
+{
+    ASSERT_FALSE(std::filesystem::exists(path("scores.dat")));
+    ASSERT_EQ(Run("--frames 5"), 0) << Slurp(path("stderr.txt"));
+    EXPECT_EQ(Slurp(path("scores.dat")), std::string(176, '\0'));
+    EXPECT_EQ(Slurp(path("runtime.log")), "File initialized\n\n");
+    EXPECT_FALSE(std::filesystem::exists(path("demo.dat"))) << "no game was recorded";
+}
+
+TEST_F(ShellRun, StartUpWritesBackTheTableItLoaded)
+{
+    std::string table(176, '\0');
+    table[0] = '\x10';
+    table.replace(4, 12, "NEMO        ");
+    Spit(path("scores.dat"), table + "trailing bytes");
+    ASSERT_EQ(Run("--frames 5"), 0) << Slurp(path("stderr.txt"));
+    EXPECT_EQ(Slurp(path("scores.dat")), table);
+}
+
+// R held when the game starts records it; E held plays it back with no
+// other input; both runs must trace the same frames.
+TEST_F(ShellRun, ReplayTracesTheSameFramesAsTheRecording)
+{
+    Spit(path("record.txt"),
+         "0 key R down\n"
+         "3 key ENTER down\n"
+         "5 key ENTER up\n"
+         "5 key R up\n"
+         "8 key SPACE down\n"
+         "30 key SPACE up\n"
+         "30 key UP down\n"
+         "60 key UP up\n"
+         "200 key ESCAPE down\n"
+         "202 key ESCAPE up\n"
+         "240 quit\n");
+    Spit(path("replay.txt"),
+         "0 key E down\n"
+         "3 key ENTER down\n"
+         "5 key ENTER up\n"
+         "5 key E up\n"
+         "400 quit\n");
+    ASSERT_EQ(Run("--input '" + path("record.txt") + "' --trace '" + path("recorded.trace") + "'"), 0)
+        << Slurp(path("stderr.txt"));
+    const std::vector<std::string> recorded = Lines("recorded.trace");
+    ASSERT_GE(recorded.size(), 2u) << "the header and at least one frame";
+    EXPECT_EQ(recorded[0].substr(0, 13), "# n game_stat");
+    EXPECT_EQ(Slurp(path("demo.dat")).size(), (recorded.size() - 1) * 336) << "one record per traced frame";
+    ASSERT_EQ(Slurp(path("seed.dat")).size(), 4u);
+
+    ASSERT_EQ(Run("--input '" + path("replay.txt") + "' --trace '" + path("replayed.trace") + "'"), 0)
+        << Slurp(path("stderr.txt"));
+    EXPECT_EQ(Lines("replayed.trace"), recorded);
+}
+
+TEST_F(ShellRun, PlayingWithoutRAndEWritesNoDemoFiles)
+{
+    Spit(path("play.txt"), "3 key ENTER down\n5 key ENTER up\n60 quit\n");
+    ASSERT_EQ(Run("--input '" + path("play.txt") + "' --trace '" + path("t.trace") + "'"), 0)
+        << Slurp(path("stderr.txt"));
+    EXPECT_GE(Lines("t.trace").size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(path("demo.dat")));
+    EXPECT_FALSE(std::filesystem::exists(path("seed.dat")));
+}
