@@ -49,9 +49,9 @@ void Write_sheet(const std::string& file, int w, int h, int columns, int rows)
     u32(256);
     u32(0);
     for (int i = 0; i < 256; ++i) {
-        out += static_cast<char>(i);
+        out += static_cast<char>(i / 2);   // blue, green, red, reserved
         out += static_cast<char>(255 - i);
-        out += static_cast<char>(i / 2);
+        out += static_cast<char>(i);
         out += '\0';
     }
     Spit(file, out + pixels);
@@ -118,7 +118,7 @@ TEST_F(GameInit, EverySpriteHasItsPlaceSizeAndFramesEvenWithoutArt)
         EXPECT_EQ(r.bob.width, r.width) << r.what;
         EXPECT_EQ(r.bob.height, r.height) << r.what;
         EXPECT_EQ(r.bob.frame_count, r.frames) << r.what;
-        EXPECT_EQ(r.bob.attributes, r.attributes) << r.what;
+        EXPECT_EQ(r.bob.attributes & ~BOB_LOADED, r.attributes) << r.what;
         EXPECT_NE(r.bob.frames[r.frames - 1], nullptr) << r.what;
     }
     EXPECT_EQ(craft.state, 1);

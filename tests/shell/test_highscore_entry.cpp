@@ -91,7 +91,7 @@ TEST_F(HighscoreEntry, WhatTheKeysType)
         {"eleven characters end the entry",
          Taps({DIK_Q, DIK_W, DIK_E, DIK_R, DIK_T, DIK_Y, DIK_U, DIK_I, DIK_O, DIK_P, DIK_1}), "QWERTYUIOP1 "},
         {"keys after the eleventh are not read",
-         Taps({DIK_Q, DIK_W, DIK_E, DIK_R, DIK_T, DIK_Y, DIK_U, DIK_I, DIK_O, DIK_P, DIK_1, DIK_2, DIK_BACK}),
+         Taps({DIK_Q, DIK_W, DIK_E, DIK_R, DIK_T, DIK_Y, DIK_U, DIK_I, DIK_O, DIK_P, DIK_1, DIK_1 + 1, DIK_BACK}),
          "QWERTYUIOP1 "},
     };
     for (const CASE& c : cases) {
