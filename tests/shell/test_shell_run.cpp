@@ -94,3 +94,35 @@ TEST_F(ShellRun, PlayingWithoutRAndEWritesNoDemoFiles)
     EXPECT_FALSE(std::filesystem::exists(path("demo.dat")));
     EXPECT_FALSE(std::filesystem::exists(path("seed.dat")));
 }
+
+// The keys held when the game starts choose the mode: R records (also with
+// E), E alone plays back and leaves the files as they were.
+TEST_F(ShellRun, RRecordsEPlaysBackBothRecord)
+{
+    const struct {
+        const char* keys;
+        bool records;
+    } cases[] = {{"R", true}, {"E", false}, {"R E", true}, {"", false}};
+    const std::string old_demo(1000, '\x55');
+    for (const auto& c : cases) {
+        Spit(path("demo.dat"), old_demo);
+        Spit(path("seed.dat"), "\x01\x02\x03\x04");
+        std::string script;
+        for (const char* k = c.keys; *k; ++k)
+            if (*k != ' ')
+                script += std::string("0 key ") + *k + " down\n";
+        script += "3 key ENTER down\n5 key ENTER up\n40 quit\n";
+        Spit(path("keys.txt"), script);
+        ASSERT_EQ(Run("--input '" + path("keys.txt") + "' --trace '" + path("k.trace") + "'"), 0)
+            << Slurp(path("stderr.txt"));
+        const std::string demo = Slurp(path("demo.dat"));
+        if (c.records) {
+            EXPECT_NE(demo, old_demo) << c.keys;
+            EXPECT_EQ(demo.size() % 336, 0u) << c.keys;
+            EXPECT_NE(Slurp(path("seed.dat")), "\x01\x02\x03\x04") << c.keys;
+        } else {
+            EXPECT_EQ(demo, old_demo) << c.keys;
+            EXPECT_EQ(Slurp(path("seed.dat")), "\x01\x02\x03\x04") << c.keys;
+        }
+    }
+}
