@@ -1,6 +1,6 @@
 #include "shell/random.h"
 
-uint32_t random_state;
+uint32_t random_state = 1;  // the state the generator has before any seeding
 
 void Random_seed(uint32_t s) { random_state = s; }
 

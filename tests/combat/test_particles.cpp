@@ -140,6 +140,7 @@ TEST(Specks, LeavingTheScreenReappearsAtTheOtherEdge)
 TEST(Specks, DrawOneBandOrAll)
 {
     ASSERT_EQ(Display_init(640, 480, 8), 1);
+    Specks_init();
     for (int i = 0; i < SPECKS; ++i) {
         specks[i].x = 1 + i;
         specks[i].y = 100;
