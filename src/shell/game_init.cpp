@@ -7,7 +7,9 @@
 
 #include "combat/effects.h"
 #include "combat/particles.h"
+#include "entities/loaders.h"
 #include "entities/pools.h"
+#include "entities/shooters.h"
 #include "platform/bitmap.h"
 #include "platform/bob.h"
 #include "platform/clock.h"
@@ -23,6 +25,8 @@
 #include "shell/random.h"
 #include "shell/shell.h"
 #include "shell/sprites.h"
+#include "world/layers.h"
+#include "world/levels.h"
 
 namespace {
 

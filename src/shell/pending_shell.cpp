@@ -8,9 +8,9 @@
 #include "shell/demo.h"
 #include "shell/globals.h"
 #include "shell/music.h"
+#include "world/levels.h"
 
 int32_t lives;
-int32_t current_level;
 int32_t controls[CONTROL_ENTRIES];
 int32_t controls_edit[CONTROL_ENTRIES];
 
@@ -37,7 +37,6 @@ int Game_main()
 void New_game_reset() { current_level = 1; }
 void Blink_update() {}
 void Light_table_build() {}
-void Level_table_init() {}
 void Controls_default() {}
 
 int Front_end_frame()
@@ -60,31 +59,3 @@ int Front_end_frame()
 
 void Do_intro() {}
 void fade_from_black(const char*, int) {}
-
-void Laser_shot_load() {}
-void Diver_load() {}
-void Reef_layers_load() {}
-void Caverns_layers_load() {}
-void Under_layers_load() {}
-void City_layers_load() {}
-void Crystal_layers_load() {}
-void Mini_sub_load() {}
-void Sub_pod_load() {}
-void Jellyfish_load() {}
-void Puffer_load() {}
-void Bonus_tags_load() {}
-void Baby_puffer_load() {}
-void Bullet_load() {}
-void Mine_load() {}
-void Radar_blip_load() {}
-void Small_diver_load() {}
-void Scuba_diver_load() {}
-void Scuba_beams_init() {}
-void Walker_load() {}
-void Attack_sub_load() {}
-void Depth_charge_load() {}
-void Anglerfish_load() {}
-void Enemy_laser_load() {}
-void Whale_load() {}
-void Squid_load() {}
-void Bomb_load() {}

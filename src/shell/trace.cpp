@@ -10,6 +10,7 @@
 #include "shell/pending_shell.h"
 #include "shell/random.h"
 #include "shell/sprites.h"
+#include "world/levels.h"
 
 namespace {
 
