@@ -2,9 +2,12 @@
 // between the front end and play.
 #pragma once
 
+#include "shell/shell.h"
+
 // Start everything, alternate between the front end and play until the
 // player quits or the window is closed, shut down. Returns the exit status.
 int WinMain();
-// Remove at most one window message and act on it (the focus sets
+// Remove at most one window message and act on it as the window procedure
+// (Window_proc) would (the focus sets
 // app_active); 0 when it was the quit message.
 int Window_pump();
