@@ -6,6 +6,7 @@
 #include "combat/particles.h"
 #include "entities/pools.h"
 #include "platform/bitmap.h"
+#include "platform/host/host.h"
 #include "platform/mixer.h"
 #include "platform/sound.h"
 #include "shell/globals.h"
@@ -13,6 +14,7 @@
 #include "shell/random.h"
 #include "shell/shell.h"
 #include "shell/trace.h"
+#include "shell/winmain.h"
 #include "shell_test_support.h"
 
 TEST(ScanChars, KeysTypeTheirCharacters)
@@ -122,4 +124,29 @@ TEST(TraceHash, IsFnv1aOverStateXAndY)
     for (size_t i = 0; i < records * 12; ++i)
         h *= 1099511628211ull;
     EXPECT_EQ(Trace_pools_hash(), h);
+}
+
+TEST(WindowPump, FocusSetsAppActiveAndQuitEndsTheLoops)
+{
+    app_active = 1;
+    Host_push_event(HOST_EVENT_FOCUS_OUT);
+    EXPECT_EQ(Window_pump(), 1);
+    EXPECT_EQ(app_active, 0);
+    EXPECT_EQ(Window_pump(), 1) << "no message: nothing changes";
+    EXPECT_EQ(app_active, 0);
+    Host_push_event(HOST_EVENT_FOCUS_IN);
+    Host_push_event(HOST_EVENT_FOCUS_OUT);
+    EXPECT_EQ(Window_pump(), 1);
+    EXPECT_EQ(app_active, 1) << "one message per pass";
+    EXPECT_EQ(Window_pump(), 1);
+    EXPECT_EQ(app_active, 0);
+    Host_push_event(HOST_EVENT_QUIT);
+    EXPECT_EQ(Window_pump(), 0);
+}
+
+TEST(WindowPump, AQuitRequestWithoutAMessageEndsTheLoopsToo)
+{
+    EXPECT_EQ(Window_pump(), 1);
+    Host_request_quit();   // a signal, or --frames ran out
+    EXPECT_EQ(Window_pump(), 0);
 }
