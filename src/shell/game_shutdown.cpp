@@ -30,6 +30,8 @@ void Pool_destroy(BOB (&pool)[N])
 
 int Game_shutdown()
 {
+    // --screenshot shows the last screen of the run, before the closing picture.
+    Screenshot_at_exit();
     Music_stop();
     Sound_play(sound_water2, SOUND_PLAY_ONCE);
     fade_from_black("end.bmp", 5000);
@@ -75,7 +77,6 @@ int Game_shutdown()
     Demo_playback_close();
     Trace_close();
 
-    Screenshot_at_exit();
     Display_shutdown();
     Sound_delete_all();
     Sound_shutdown();
