@@ -44,8 +44,8 @@ enum SHEET_PALETTE : bool { KEEP_PALETTE = false, SET_PALETTE = true };
 void Sprite_load(BOB* bob, const char* file_name, SHEET_PALETTE palette, int x, int y, int width, int height,
                  int frames, int attributes, std::initializer_list<FRAME_RUN> runs)
 {
-    const int loaded = Bitmap_load(&work_bitmap, file_name);
-    if (loaded && palette)
+    Bitmap_load(&work_bitmap, file_name);
+    if (palette)
         Palette_set(work_bitmap.palette);
     BOB_create(bob, x, y, width, height, frames, attributes, BOB_MEMORY_SYSTEM);
     for (const FRAME_RUN& run : runs)

@@ -35,9 +35,9 @@ namespace {
 // Load a full-screen background with its palette; the screen keeps that palette.
 void Background_load(const char* file_name, PICTURE* picture, PALETTE_ENTRY* palette, bool blink)
 {
-    const int loaded = Bitmap_load(&work_bitmap, file_name);
-    if (loaded)
-        Palette_set(work_bitmap.palette);
+    // A file that cannot be read leaves the sheet's last palette and an empty picture.
+    Bitmap_load(&work_bitmap, file_name);
+    Palette_set(work_bitmap.palette);
     if (blink)
         Blink_update();
     Palette_get(palette);
