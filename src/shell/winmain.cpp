@@ -73,9 +73,9 @@ void Game_start()
 
 int WinMain()
 {
+    Run_log_init();
     if (options.trace[0])
         Trace_open(options.trace);
-    Run_log_init();
     Game_init();
     Scores_load();
     Scores_save();   // creates the file with the table as loaded
