@@ -1,12 +1,15 @@
 #include "shell/demo.h"
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 
 #include "shell/globals.h"
 #include "shell/options.h"
 
-DEMO_FRAME demo_frame;
+uint8_t demo_frame[DEMO_FRAME_BYTES];
+static_assert(std::endian::native == std::endian::little, "demo records are little-endian");
+
 int32_t recording = 0;
 int32_t playback = 0;
 
@@ -57,17 +60,17 @@ void Demo_playback_open()
 void Demo_write_frame()
 {
     if (demo_write_stream)
-        std::fwrite(&demo_frame, 1, DEMO_FRAME_BYTES, demo_write_stream);
+        std::fwrite(demo_frame, 1, DEMO_FRAME_BYTES, demo_write_stream);
 }
 
 int Demo_read_frame()
 {
     if (!demo_read_stream)
         return 0;
-    DEMO_FRAME next;
-    if (std::fread(&next, 1, DEMO_FRAME_BYTES, demo_read_stream) != DEMO_FRAME_BYTES)
+    uint8_t next[DEMO_FRAME_BYTES];
+    if (std::fread(next, 1, DEMO_FRAME_BYTES, demo_read_stream) != DEMO_FRAME_BYTES)
         return 0;   // a partial record is not applied
-    demo_frame = next;
+    std::memcpy(demo_frame, next, DEMO_FRAME_BYTES);
     return 1;
 }
 
@@ -88,16 +91,16 @@ void Demo_playback_close()
 
 void Demo_record_input()
 {
-    std::memcpy(demo_frame.keys, key_state, sizeof demo_frame.keys);
-    demo_frame.joy = joy_data;
+    std::memcpy(demo_frame + DEMO_KEYS_OFFSET, key_state, sizeof key_state);
+    std::memcpy(demo_frame + DEMO_JOY_OFFSET, &joy_data, sizeof joy_data);
     Demo_write_frame();
 }
 
 void Demo_replace_input()
 {
     Demo_read_frame();
-    std::memcpy(key_state, demo_frame.keys, sizeof demo_frame.keys);
-    joy_data = demo_frame.joy;
+    std::memcpy(key_state, demo_frame + DEMO_KEYS_OFFSET, sizeof key_state);
+    std::memcpy(&joy_data, demo_frame + DEMO_JOY_OFFSET, sizeof joy_data);
 }
 
 void Demo_frame_input()
@@ -114,4 +117,6 @@ void Demo_close()
         Demo_record_close();
     if (playback)
         Demo_playback_close();
+    recording = 0;
+    playback = 0;
 }

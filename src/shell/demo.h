@@ -3,19 +3,25 @@
 // plain bytes (no line-end translation), in the program's save folder.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/input.h"
 
-// One frame of input, 336 bytes: the key table, then the joystick record.
+// The layout of one frame of input, 336 bytes: the key table, then the
+// joystick record.
 struct DEMO_FRAME {
     uint8_t keys[256];   // copy of key_state
     JOY_STATE joy;       // copy of joy_data: axes, sliders, povs, buttons (little-endian)
 };
 static_assert(sizeof(DEMO_FRAME) == 336);
 constexpr int DEMO_FRAME_BYTES = 336;
+constexpr int DEMO_KEYS_OFFSET = 0;     // 256 bytes of key_state
+constexpr int DEMO_JOY_OFFSET = 256;    // 80 bytes of joy_data
+static_assert(offsetof(DEMO_FRAME, joy) == DEMO_JOY_OFFSET);
 
-extern DEMO_FRAME demo_frame;
+// The one buffer that holds a DEMO_FRAME on its way to or from "demo.dat".
+extern uint8_t demo_frame[DEMO_FRAME_BYTES];
 extern int32_t recording;   // 1 while a game is being recorded
 extern int32_t playback;    // 1 while a game is being played back
 
@@ -46,5 +52,5 @@ void Demo_record_input();
 void Demo_replace_input();
 void Demo_frame_input();
 // At the end of a game (game over or Escape): close a recording with
-// Demo_record_close and a playback with Demo_playback_close.
+// Demo_record_close and a playback with Demo_playback_close; both flags end 0.
 void Demo_close();

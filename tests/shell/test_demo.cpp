@@ -135,7 +135,7 @@ TEST_F(Demo, AfterTheEndTheLastWholeRecordKeepsBeingApplied)
 
 TEST_F(Demo, PlaybackWithoutADemoFileGivesNoInput)
 {
-    std::memset(&demo_frame, 0, sizeof demo_frame);
+    std::memset(demo_frame, 0, sizeof demo_frame);
     Demo_playback_open();
     Make_input(9);
     Demo_replace_input();
