@@ -9,6 +9,15 @@
 
 namespace {
 
+// Start a game from the front end: Enter, and a click on the start button
+// (the pointer starts at (320, 240), the button lies at (120, 120)).
+const std::string START_GAME =
+    "1 mouse -180 -110\n"
+    "3 key ENTER down\n"
+    "3 button 0 down\n"
+    "5 key ENTER up\n"
+    "5 button 0 up\n";
+
 class ShellRun : public SaveDirTest {
 protected:
     int Run(const std::string& args)
@@ -55,9 +64,7 @@ TEST_F(ShellRun, StartUpWritesBackTheTableItLoaded)
 TEST_F(ShellRun, ReplayTracesTheSameFramesAsTheRecording)
 {
     Spit(path("record.txt"),
-         "0 key R down\n"
-         "3 key ENTER down\n"
-         "5 key ENTER up\n"
+         "0 key R down\n" + START_GAME +
          "5 key R up\n"
          "8 key SPACE down\n"
          "30 key SPACE up\n"
@@ -67,9 +74,7 @@ TEST_F(ShellRun, ReplayTracesTheSameFramesAsTheRecording)
          "202 key ESCAPE up\n"
          "240 quit\n");
     Spit(path("replay.txt"),
-         "0 key E down\n"
-         "3 key ENTER down\n"
-         "5 key ENTER up\n"
+         "0 key E down\n" + START_GAME +
          "5 key E up\n"
          "400 quit\n");
     ASSERT_EQ(Run("--input '" + path("record.txt") + "' --trace '" + path("recorded.trace") + "'"), 0)
@@ -87,7 +92,7 @@ TEST_F(ShellRun, ReplayTracesTheSameFramesAsTheRecording)
 
 TEST_F(ShellRun, PlayingWithoutRAndEWritesNoDemoFiles)
 {
-    Spit(path("play.txt"), "3 key ENTER down\n5 key ENTER up\n60 quit\n");
+    Spit(path("play.txt"), START_GAME + "60 quit\n");
     ASSERT_EQ(Run("--input '" + path("play.txt") + "' --trace '" + path("t.trace") + "'"), 0)
         << Slurp(path("stderr.txt"));
     EXPECT_GE(Lines("t.trace").size(), 2u);
@@ -111,7 +116,7 @@ TEST_F(ShellRun, RRecordsEPlaysBackBothRecord)
         for (const char* k = c.keys; *k; ++k)
             if (*k != ' ')
                 script += std::string("0 key ") + *k + " down\n";
-        script += "3 key ENTER down\n5 key ENTER up\n40 quit\n";
+        script += START_GAME + "40 quit\n";
         Spit(path("keys.txt"), script);
         ASSERT_EQ(Run("--input '" + path("keys.txt") + "' --trace '" + path("k.trace") + "'"), 0)
             << Slurp(path("stderr.txt"));
