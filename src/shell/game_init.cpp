@@ -20,7 +20,6 @@
 #include "platform/text.h"
 #include "shell/globals.h"
 #include "shell/options.h"
-#include "combat/pending_combat.h"
 #include "shell/pending_shell.h"
 #include "shell/random.h"
 #include "shell/shell.h"

@@ -11,7 +11,6 @@
 #include "platform/text.h"
 #include "shell/globals.h"
 #include "shell/scores.h"
-#include "combat/pending_combat.h"
 #include "shell/pending_shell.h"
 #include "shell/sprites.h"
 

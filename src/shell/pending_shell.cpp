@@ -10,9 +10,8 @@
 #include "shell/music.h"
 #include "world/levels.h"
 
+#if !__has_include("frame/frame.h")
 int32_t lives;
-int32_t controls[CONTROL_ENTRIES];
-int32_t controls_edit[CONTROL_ENTRIES];
 
 int Game_main()
 {
@@ -37,6 +36,12 @@ int Game_main()
 void New_game_reset() { current_level = 1; }
 void Blink_update() {}
 void Light_table_build() {}
+#endif
+
+#if !__has_include("frontend/menu.h")
+int32_t controls[CONTROL_ENTRIES];
+int32_t controls_edit[CONTROL_ENTRIES];
+
 void Controls_default() {}
 
 int Front_end_frame()
@@ -59,3 +64,4 @@ int Front_end_frame()
 
 void Do_intro() {}
 void fade_from_black(const char*, int) {}
+#endif

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "combat/particles.h"
-#include "combat/pending_combat.h"
 #include "entities/pools.h"
 #include "shell/globals.h"
 #include "shell/pending_shell.h"

@@ -2,8 +2,8 @@
 #include <cstring>
 #include <vector>
 
-#include "combat/pending_combat.h"
 #include "platform/display.h"
+#include "shell/pending_shell.h"
 #include "platform/host/host.h"
 #include "platform/host/input_script.h"
 #include "platform/input.h"

@@ -60,23 +60,23 @@ TEST_F(ShellRun, StartUpWritesBackTheTableItLoaded)
 }
 
 // R held when the game starts records it; E held plays it back with no
-// other input; both runs must trace the same frames.
+// other input. The recording ends when the window closes during play, so
+// every recorded frame is whole; the replay must trace the same frames and
+// then go on with the last record held.
 TEST_F(ShellRun, ReplayTracesTheSameFramesAsTheRecording)
 {
-    Spit(path("record.txt"),
-         "0 key R down\n" + START_GAME +
-         "5 key R up\n"
-         "8 key SPACE down\n"
-         "30 key SPACE up\n"
-         "30 key UP down\n"
-         "60 key UP up\n"
-         "200 key ESCAPE down\n"
-         "202 key ESCAPE up\n"
-         "240 quit\n");
-    Spit(path("replay.txt"),
-         "0 key E down\n" + START_GAME +
-         "5 key E up\n"
-         "400 quit\n");
+    Spit(path("record.txt"), "0 key R down\n" + START_GAME +
+                                 "5 key R up\n"
+                                 "8 key SPACE down\n"
+                                 "30 key SPACE up\n"
+                                 "30 key UP down\n"
+                                 "60 key UP up\n"
+                                 "70 joy x 16\n"
+                                 "90 joy x 0\n"
+                                 "90 key Z down\n"
+                                 "95 key Z up\n"
+                                 "240 quit\n");
+    Spit(path("replay.txt"), "0 key E down\n" + START_GAME + "5 key E up\n400 quit\n");
     ASSERT_EQ(Run("--input '" + path("record.txt") + "' --trace '" + path("recorded.trace") + "'"), 0)
         << Slurp(path("stderr.txt"));
     const std::vector<std::string> recorded = Lines("recorded.trace");
@@ -87,7 +87,10 @@ TEST_F(ShellRun, ReplayTracesTheSameFramesAsTheRecording)
 
     ASSERT_EQ(Run("--input '" + path("replay.txt") + "' --trace '" + path("replayed.trace") + "'"), 0)
         << Slurp(path("stderr.txt"));
-    EXPECT_EQ(Lines("replayed.trace"), recorded);
+    std::vector<std::string> replayed = Lines("replayed.trace");
+    ASSERT_GE(replayed.size(), recorded.size());
+    replayed.resize(recorded.size());
+    EXPECT_EQ(replayed, recorded);
 }
 
 TEST_F(ShellRun, PlayingWithoutRAndEWritesNoDemoFiles)
