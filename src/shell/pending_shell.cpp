@@ -1,5 +1,5 @@
-// Stand-ins for what the shell calls before their owners land. The front end
-// here starts a game on Enter and quits on Escape; a game lasts one frame.
+// Stand-ins for the frame driver and the craft until they land: a game lasts
+// one frame.
 #include "shell/pending_shell.h"
 
 #include "platform/clock.h"
@@ -36,32 +36,4 @@ int Game_main()
 void New_game_reset() { current_level = 1; }
 void Blink_update() {}
 void Light_table_build() {}
-#endif
-
-#if !__has_include("frontend/menu.h")
-int32_t controls[CONTROL_ENTRIES];
-int32_t controls_edit[CONTROL_ENTRIES];
-
-void Controls_default() {}
-
-int Front_end_frame()
-{
-    Clock_start();
-    Keyboard_read();
-    Mouse_read();
-    Joystick_read();
-    Music_update();
-    Display_flip();
-    if (Key_down(DIK_RETURN))
-        game_state = GAME_STATE_PLAY;
-    if (Key_down(DIK_ESCAPE)) {
-        game_state = GAME_STATE_PLAY;
-        program_running = 0;
-    }
-    Clock_wait(50);
-    return 1;
-}
-
-void Do_intro() {}
-void fade_from_black(const char*, int) {}
 #endif

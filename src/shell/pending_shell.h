@@ -1,6 +1,6 @@
 // What the shell calls or reads from the frame driver, the craft and the
 // front end: their headers where they exist, else the declarations of the
-// stand-ins in pending_shell.cpp. Each block goes when its owner lands.
+// stand-ins in pending_shell.cpp. The block goes when the frame driver lands.
 #pragma once
 
 #include <cstdint>
@@ -19,16 +19,6 @@ void Light_table_build();
 extern int32_t lives;
 #endif
 
-#if __has_include("frontend/menu.h")
 #include "frontend/controls.h"
 #include "frontend/fade.h"
 #include "frontend/menu.h"
-#else
-constexpr int CONTROL_ENTRIES = 21;
-extern int32_t controls[CONTROL_ENTRIES];
-extern int32_t controls_edit[CONTROL_ENTRIES];
-void Controls_default();
-int Front_end_frame();
-void Do_intro();
-void fade_from_black(const char* file_name, int hold_ms);
-#endif
