@@ -4,6 +4,7 @@
 #include "shell/winmain.h"
 
 #include "platform/bitmap.h"
+#include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/host/host.h"
 #include "platform/input.h"
@@ -31,6 +32,9 @@ int Window_pump()
 }
 
 namespace {
+
+// While the program is not in front, play waits this long between passes.
+constexpr uint32_t INACTIVE_SLEEP_MS = 10;
 
 // Load a full-screen background with its palette; the screen keeps that palette.
 void Background_load(const char* file_name, PICTURE* picture, PALETTE_ENTRY* palette, bool blink)
@@ -105,6 +109,8 @@ int WinMain()
                 goto quit;
             if (Game_main() == 1)
                 Trace_frame();
+            else
+                Clock_sleep(INACTIVE_SLEEP_MS);   // in the background: no busy spin
         }
     }
 quit:
