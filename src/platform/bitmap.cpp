@@ -274,8 +274,7 @@ int Picture_draw(const PICTURE* picture, uint8_t* dest, int pitch, int transpare
         uint8_t* d = dest + static_cast<size_t>(y) * pitch + x0;
         if (transparent) {
             for (size_t x = 0; x < w; ++x)
-                if (s[x])
-                    d[x] = s[x];
+                d[x] = s[x] ? s[x] : d[x];
         } else {
             std::memcpy(d, s, w);
         }

@@ -334,9 +334,9 @@ int Blit_keyed(const SURFACE* src, int sw, int sh, SURFACE* dst, int dx, int dy,
             if (!stretched) {
                 const uint8_t* s = srow + (cl - dx);
                 uint8_t* d = drow + cl;
+                // Branch-free so the compiler can vectorise the key test.
                 for (int x = 0, w = cr - cl; x < w; ++x)
-                    if (s[x])
-                        d[x] = s[x];
+                    d[x] = s[x] ? s[x] : d[x];
             } else {
                 // Source column floor((x - dx) * sw / dw), stepped without division.
                 int64_t start = static_cast<int64_t>(cl - dx) * sw;

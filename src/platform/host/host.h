@@ -3,8 +3,9 @@
 // Two hosts implement it: the SDL2 host (a real window, audio device and
 // input devices) and the headless host (no window, no audio, a virtual
 // millisecond clock that advances only when the program waits). Both read
-// an optional input script (input_script.h) whose events are merged into the
-// device state at the program's input reads.
+// an optional input script (input_script.h, loaded before Host_init) whose
+// events are merged into the device state at the program's input reads.
+// Before Host_init the headless host answers every call.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +16,8 @@ struct HOST_CONFIG {
     bool headless = false;
     bool fullscreen = true;
     bool mute = false;
-    int scale = 0;                       // 0: fit the window / desktop
-    const char* input_script = nullptr;  // already parsed by Host_init
+    int scale = 0;          // 0: fit the window / desktop
+    uint32_t frames = 0;    // >0: request quit once this many flips were made
 };
 
 // Window messages turned into host events (the pump removes one at a time).
@@ -48,9 +49,13 @@ void Host_delay(uint32_t ms);
 // Show a 640 by 480 8-bit image through a 256-entry palette.
 void Host_present(const uint8_t* pixels, int pitch, const PALETTE_ENTRY* palette);
 void Host_show_cursor(int show);
+// How many images were presented so far (tests).
+uint32_t Host_present_count();
 
 // Remove at most one pending window message; HOST_EVENT_NONE when none.
 int Host_poll_event();
+// Queue a window message for Host_poll_event (the hosts and the script).
+void Host_push_event(int type);
 // 1 once the window was closed, a quit event was scripted, --frames ran out
 // or a signal asked the program to end. Loops that block without pumping
 // (fades, captures, the name entry, the pause box) test it and give up.
@@ -77,3 +82,6 @@ void Host_audio_close();
 // schedules its events against it.
 uint32_t Host_flip_count();
 void Host_note_flip();
+
+// The headless host's virtual clock can be set (tests of the wrap).
+void Host_set_virtual_ticks(uint32_t ticks);

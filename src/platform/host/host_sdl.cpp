@@ -1,0 +1,393 @@
+// The SDL host: one window captioned "Brinefall" showing the 640 by 480
+// 8-bit screen through its palette, scaled with its aspect kept; the
+// keyboard, mouse and first joystick; the audio device.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+#include "platform/display.h"
+#include "platform/host/host_backend.h"
+#include "platform/host/scaling.h"
+#include "platform/host/scan_codes.h"
+
+namespace {
+
+struct SDL_HOST {
+    SDL_Window* window;
+    SDL_Renderer* renderer;
+    SDL_Texture* texture;
+    bool has_frame;     // the texture holds a presented frame
+    int scale;          // --scale, 0 for the largest that fits
+    int window_w, window_h;  // the size out of full screen
+    int32_t wheel;      // wheel movement since the last mouse read
+    SDL_GameController* pad;
+    SDL_Joystick* stick;  // the open device's joystick (also for a pad)
+    char stick_name[260];
+    SDL_AudioDeviceID audio;
+    HOST_AUDIO_CALLBACK audio_callback;
+    void* audio_user;
+    bool mute;
+    bool audio_started;
+};
+
+SDL_HOST host;
+
+constexpr int TRIGGER_PRESSED = 8000;  // of 32767: a trigger counts as a button
+
+void redraw()
+{
+    if (!host.renderer) return;
+    if (SDL_GetWindowFlags(host.window) & SDL_WINDOW_MINIMIZED) return;
+    int out_w = 0, out_h = 0;
+    if (SDL_GetRendererOutputSize(host.renderer, &out_w, &out_h) != 0 || out_w <= 0 || out_h <= 0) return;
+    SDL_SetRenderDrawColor(host.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(host.renderer);
+    if (host.has_frame) {
+        IMAGE_RECT r = Image_rect(out_w, out_h, host.scale);
+        SDL_Rect dst{r.x, r.y, r.w, r.h};
+        SDL_RenderCopy(host.renderer, host.texture, nullptr, &dst);
+    }
+    SDL_RenderPresent(host.renderer);
+}
+
+void toggle_fullscreen()
+{
+    bool full = (SDL_GetWindowFlags(host.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(host.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (full) {
+        SDL_SetWindowSize(host.window, host.window_w, host.window_h);
+        SDL_SetWindowPosition(host.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    redraw();
+}
+
+// --- joystick -------------------------------------------------------------
+
+void stick_close()
+{
+    if (host.pad) SDL_GameControllerClose(host.pad);
+    else if (host.stick) SDL_JoystickClose(host.stick);
+    host.pad = nullptr;
+    host.stick = nullptr;
+    host.stick_name[0] = 0;
+}
+
+// Keep the first attached game controller or joystick open (hot-plug).
+void stick_refresh()
+{
+    if (host.stick && !SDL_JoystickGetAttached(host.stick)) stick_close();
+    if (host.stick) return;
+    int n = SDL_NumJoysticks();
+    for (int i = 0; i < n && !host.stick; i++) {
+        const char* name = nullptr;
+        if (SDL_IsGameController(i)) {
+            host.pad = SDL_GameControllerOpen(i);
+            if (host.pad) {
+                host.stick = SDL_GameControllerGetJoystick(host.pad);
+                name = SDL_GameControllerName(host.pad);
+            }
+        }
+        if (!host.stick) {
+            host.stick = SDL_JoystickOpen(i);
+            if (host.stick) name = SDL_JoystickName(host.stick);
+        }
+        if (host.stick) std::snprintf(host.stick_name, sizeof host.stick_name, "%s", name ? name : "Joystick");
+    }
+}
+
+void read_pad(HOST_JOYSTICK_STATE* out)
+{
+    SDL_GameController* p = host.pad;
+    out->x = Axis_to_16(SDL_GameControllerGetAxis(p, SDL_CONTROLLER_AXIS_LEFTX));
+    out->y = Axis_to_16(SDL_GameControllerGetAxis(p, SDL_CONTROLLER_AXIS_LEFTY));
+    static constexpr SDL_GameControllerButton order[] = {
+        SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X,
+        SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+        SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_INVALID,
+        SDL_CONTROLLER_BUTTON_INVALID, SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_START,
+        SDL_CONTROLLER_BUTTON_LEFTSTICK, SDL_CONTROLLER_BUTTON_RIGHTSTICK,
+        SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+        SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+        SDL_CONTROLLER_BUTTON_GUIDE,
+    };
+    for (size_t i = 0; i < std::size(order); i++)
+        if (order[i] != SDL_CONTROLLER_BUTTON_INVALID && SDL_GameControllerGetButton(p, order[i]))
+            out->buttons[i] = 0x80;
+    if (SDL_GameControllerGetAxis(p, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > TRIGGER_PRESSED) out->buttons[6] = 0x80;
+    if (SDL_GameControllerGetAxis(p, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > TRIGGER_PRESSED) out->buttons[7] = 0x80;
+    // The d-pad steers too, at full deflection.
+    if (out->buttons[12]) out->y = -16;
+    if (out->buttons[13]) out->y = 16;
+    if (out->buttons[14]) out->x = -16;
+    if (out->buttons[15]) out->x = 16;
+}
+
+void read_stick(HOST_JOYSTICK_STATE* out)
+{
+    SDL_Joystick* j = host.stick;
+    if (SDL_JoystickNumAxes(j) > 0) out->x = Axis_to_16(SDL_JoystickGetAxis(j, 0));
+    if (SDL_JoystickNumAxes(j) > 1) out->y = Axis_to_16(SDL_JoystickGetAxis(j, 1));
+    int buttons = std::min(SDL_JoystickNumButtons(j), 32);
+    for (int i = 0; i < buttons; i++)
+        if (SDL_JoystickGetButton(j, i)) out->buttons[i] = 0x80;
+    if (SDL_JoystickNumHats(j) > 0) {
+        Uint8 hat = SDL_JoystickGetHat(j, 0);
+        if (hat & SDL_HAT_UP) out->y = -16;
+        if (hat & SDL_HAT_DOWN) out->y = 16;
+        if (hat & SDL_HAT_LEFT) out->x = -16;
+        if (hat & SDL_HAT_RIGHT) out->x = 16;
+    }
+}
+
+// --- the backend ------------------------------------------------------------
+
+int sdl_init(const HOST_CONFIG& config)
+{
+    host = SDL_HOST{};
+    host.scale = config.scale;
+    host.mute = config.mute;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "brinefall: cannot start the video: %s\n", SDL_GetError());
+        return 0;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        std::fprintf(stderr, "brinefall: no joystick support: %s\n", SDL_GetError());
+
+    SDL_DisplayMode desktop{};
+    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop.w = desktop.h = 0;
+    int n = config.scale;
+    if (n <= 0) {
+        n = 1;
+        while (desktop.w > 0 && SCREEN_WIDTH * (n + 1) * 10 <= desktop.w * 9 &&
+               SCREEN_HEIGHT * (n + 1) * 10 <= desktop.h * 9)
+            n++;
+    }
+    host.window_w = SCREEN_WIDTH * n;
+    host.window_h = SCREEN_HEIGHT * n;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = host.window_w, h = host.window_h;
+    if (config.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Made at the desktop's size, so that it covers the screen even where
+        // no window manager honours the full-screen request.
+        if (desktop.w > 0 && desktop.h > 0) {
+            x = y = 0;
+            w = desktop.w;
+            h = desktop.h;
+        }
+    }
+    host.window = SDL_CreateWindow("Brinefall", x, y, w, h, flags);
+    if (!host.window) {
+        std::fprintf(stderr, "brinefall: cannot open the window: %s\n", SDL_GetError());
+        SDL_Quit();
+        return 0;
+    }
+    SDL_SetWindowMinimumSize(host.window, SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2);
+    host.renderer = SDL_CreateRenderer(host.window, -1, SDL_RENDERER_ACCELERATED);
+    if (!host.renderer) host.renderer = SDL_CreateRenderer(host.window, -1, SDL_RENDERER_SOFTWARE);
+    if (host.renderer)
+        host.texture = SDL_CreateTexture(host.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         SCREEN_WIDTH, SCREEN_HEIGHT);
+    if (!host.texture) {
+        std::fprintf(stderr, "brinefall: cannot draw into the window: %s\n", SDL_GetError());
+        if (host.renderer) SDL_DestroyRenderer(host.renderer);
+        SDL_DestroyWindow(host.window);
+        host = SDL_HOST{};
+        SDL_Quit();
+        return 0;
+    }
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_SetRelativeMouseMode(SDL_TRUE);
+    stick_refresh();
+    redraw();
+    return 1;
+}
+
+void sdl_audio_close();
+
+void sdl_shutdown()
+{
+    sdl_audio_close();
+    stick_close();
+    if (host.texture) SDL_DestroyTexture(host.texture);
+    if (host.renderer) SDL_DestroyRenderer(host.renderer);
+    if (host.window) SDL_DestroyWindow(host.window);
+    host = SDL_HOST{};
+    SDL_Quit();
+}
+
+uint32_t sdl_ticks() { return SDL_GetTicks(); }
+
+void sdl_delay(uint32_t ms) { SDL_Delay(ms); }
+
+void sdl_present(const uint8_t* pixels, int pitch, const PALETTE_ENTRY* palette)
+{
+    if (!host.texture || !pixels || !palette) return;
+    uint32_t lut[256];
+    for (int i = 0; i < 256; i++)
+        lut[i] = 0xff000000u | uint32_t{palette[i].red} << 16 | uint32_t{palette[i].green} << 8 | palette[i].blue;
+    void* out = nullptr;
+    int out_pitch = 0;
+    if (SDL_LockTexture(host.texture, nullptr, &out, &out_pitch) != 0) return;
+    for (int y = 0; y < SCREEN_HEIGHT; y++) {
+        const uint8_t* src = pixels + static_cast<ptrdiff_t>(y) * pitch;
+        uint32_t* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<ptrdiff_t>(y) * out_pitch);
+        for (int x = 0; x < SCREEN_WIDTH; x++) dst[x] = lut[src[x]];
+    }
+    SDL_UnlockTexture(host.texture);
+    host.has_frame = true;
+    redraw();
+}
+
+void sdl_show_cursor(int show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+
+void sdl_pump()
+{
+    if (!host.window) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: Host_push_event(HOST_EVENT_QUIT); break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                SDL_SetRelativeMouseMode(SDL_TRUE);
+                Host_push_event(HOST_EVENT_FOCUS_IN);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                SDL_SetRelativeMouseMode(SDL_FALSE);
+                Host_push_event(HOST_EVENT_FOCUS_OUT);
+                break;
+            case SDL_WINDOWEVENT_CLOSE: Host_push_event(HOST_EVENT_QUIT); break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESTORED: redraw(); break;
+            default: break;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && (e.key.keysym.mod & KMOD_ALT) &&
+                (e.key.keysym.scancode == SDL_SCANCODE_RETURN || e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER))
+                toggle_fullscreen();
+            break;
+        case SDL_MOUSEWHEEL: host.wheel += e.wheel.y * 120; break;
+        case SDL_JOYDEVICEADDED:
+        case SDL_JOYDEVICEREMOVED:
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED: stick_refresh(); break;
+        default: break;
+        }
+    }
+}
+
+void sdl_read_keyboard(uint8_t keys[256])
+{
+    std::memset(keys, 0, 256);
+    int count = 0;
+    const Uint8* state = SDL_GetKeyboardState(&count);
+    for (int sc = 0; state && sc < count; sc++)
+        if (state[sc]) {
+            int code = Scan_code_from_sdl(sc);
+            if (code) keys[code] = 0x80;
+        }
+    // Alt+Enter belongs to the window (full screen or not), not to the game.
+    if (keys[56] || keys[184]) keys[28] = keys[156] = 0;
+}
+
+void sdl_read_mouse(int32_t* dx, int32_t* dy, int32_t* wheel, uint8_t buttons[4])
+{
+    int x = 0, y = 0;
+    Uint32 mask = SDL_GetRelativeMouseState(&x, &y);
+    *dx = x;
+    *dy = y;
+    *wheel = host.wheel;
+    host.wheel = 0;
+    buttons[0] = (mask & SDL_BUTTON_LMASK) ? 0x80 : 0;
+    buttons[1] = (mask & SDL_BUTTON_RMASK) ? 0x80 : 0;
+    buttons[2] = (mask & SDL_BUTTON_MMASK) ? 0x80 : 0;
+    buttons[3] = (mask & SDL_BUTTON_X1MASK) ? 0x80 : 0;
+}
+
+int sdl_joystick_present() { return host.stick ? 1 : 0; }
+const char* sdl_joystick_name() { return host.stick_name; }
+
+void sdl_read_joystick(HOST_JOYSTICK_STATE* out)
+{
+    *out = HOST_JOYSTICK_STATE{};
+    if (host.pad) read_pad(out);
+    else if (host.stick) read_stick(out);
+}
+
+void SDLCALL audio_trampoline(void*, Uint8* stream, int len)
+{
+    int frames = len / static_cast<int>(sizeof(int16_t));
+    if (host.audio_callback) host.audio_callback(host.audio_user, reinterpret_cast<int16_t*>(stream), frames);
+    else std::memset(stream, 0, static_cast<size_t>(len));
+}
+
+int sdl_audio_open(HOST_AUDIO_CALLBACK callback, void* user, int* rate)
+{
+    if (rate) *rate = 0;
+    if (host.mute || host.audio) return 0;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "brinefall: no sound: %s\n", SDL_GetError());
+        return 0;
+    }
+    host.audio_started = true;
+    SDL_AudioSpec preferred{};
+    int freq = 48000;
+    if (SDL_GetDefaultAudioInfo(nullptr, &preferred, 0) == 0 && (preferred.freq == 44100 || preferred.freq == 48000))
+        freq = preferred.freq;
+    SDL_AudioSpec want{};
+    want.freq = freq;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 512;
+    want.callback = audio_trampoline;
+    SDL_AudioSpec have{};
+    host.audio_callback = callback;
+    host.audio_user = user;
+    // SDL converts to the device's own format, so the mixer always runs at the rate asked.
+    host.audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!host.audio) {
+        std::fprintf(stderr, "brinefall: no sound device: %s\n", SDL_GetError());
+        host.audio_callback = nullptr;
+        return 0;
+    }
+    if (rate) *rate = have.freq;
+    SDL_PauseAudioDevice(host.audio, 0);
+    return 1;
+}
+
+void sdl_audio_lock()
+{
+    if (host.audio) SDL_LockAudioDevice(host.audio);
+}
+void sdl_audio_unlock()
+{
+    if (host.audio) SDL_UnlockAudioDevice(host.audio);
+}
+void sdl_audio_close()
+{
+    if (host.audio) SDL_CloseAudioDevice(host.audio);
+    host.audio = 0;
+    host.audio_callback = nullptr;
+    if (host.audio_started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    host.audio_started = false;
+}
+
+constexpr HOST_BACKEND sdl = {
+    sdl_init, sdl_shutdown, sdl_ticks, sdl_delay, sdl_present, sdl_show_cursor, sdl_pump,
+    sdl_read_keyboard, sdl_read_mouse, sdl_joystick_present, sdl_joystick_name, sdl_read_joystick,
+    sdl_audio_open, sdl_audio_lock, sdl_audio_unlock, sdl_audio_close,
+};
+
+}  // namespace
+
+const HOST_BACKEND* Host_sdl_backend() { return &sdl; }

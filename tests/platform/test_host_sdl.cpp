@@ -1,0 +1,216 @@
+// The SDL host: its keyboard table, the image placement, the axis scaling,
+// and a start on SDL's dummy drivers (no display needed).
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/host/host.h"
+#include "platform/host/input_script.h"
+#include "platform/host/scaling.h"
+#include "platform/host/scan_codes.h"
+
+namespace {
+
+TEST(ScanCodes, TheKeysTheGameNames)
+{
+    struct CASE {
+        SDL_Scancode sdl;
+        int code;
+    };
+    const CASE cases[] = {
+        {SDL_SCANCODE_ESCAPE, 1},    {SDL_SCANCODE_1, 2},        {SDL_SCANCODE_0, 11},
+        {SDL_SCANCODE_RETURN, 28},   {SDL_SCANCODE_LCTRL, 29},   {SDL_SCANCODE_A, 30},
+        {SDL_SCANCODE_Z, 44},        {SDL_SCANCODE_X, 45},       {SDL_SCANCODE_SPACE, 57},
+        {SDL_SCANCODE_J, 36},        {SDL_SCANCODE_M, 50},       {SDL_SCANCODE_H, 35},
+        {SDL_SCANCODE_U, 22},        {SDL_SCANCODE_I, 23},       {SDL_SCANCODE_R, 19},
+        {SDL_SCANCODE_E, 18},        {SDL_SCANCODE_P, 25},       {SDL_SCANCODE_CAPSLOCK, 58},
+        {SDL_SCANCODE_F1, 59},       {SDL_SCANCODE_F10, 68},     {SDL_SCANCODE_F11, 87},
+        {SDL_SCANCODE_F12, 88},      {SDL_SCANCODE_KP_7, 71},    {SDL_SCANCODE_KP_PERIOD, 83},
+        {SDL_SCANCODE_KP_ENTER, 156}, {SDL_SCANCODE_RCTRL, 157}, {SDL_SCANCODE_KP_DIVIDE, 181},
+        {SDL_SCANCODE_RALT, 184},    {SDL_SCANCODE_HOME, 199},   {SDL_SCANCODE_UP, 200},
+        {SDL_SCANCODE_PAGEUP, 201},  {SDL_SCANCODE_LEFT, 203},   {SDL_SCANCODE_RIGHT, 205},
+        {SDL_SCANCODE_END, 207},     {SDL_SCANCODE_DOWN, 208},   {SDL_SCANCODE_PAGEDOWN, 209},
+        {SDL_SCANCODE_INSERT, 210},  {SDL_SCANCODE_DELETE, 211}, {SDL_SCANCODE_PAUSE, 197},
+        {SDL_SCANCODE_UNKNOWN, 0},
+    };
+    for (const CASE& c : cases) EXPECT_EQ(Scan_code_from_sdl(c.sdl), c.code) << SDL_GetScancodeName(c.sdl);
+    EXPECT_EQ(Scan_code_from_sdl(-1), 0);
+    EXPECT_EQ(Scan_code_from_sdl(SDL_NUM_SCANCODES), 0);
+}
+
+TEST(ScanCodes, EveryNamedKeyOfTheControlSetupCanBePressed)
+{
+    const int named[] = {14, 15, 28, 29, 42, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69,
+                         70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 87, 88, 157, 181, 183, 184,
+                         197, 199, 200, 201, 203, 205, 207, 208, 209, 210, 211};
+    std::vector<bool> reachable(256);
+    for (int sc = 0; sc < SDL_NUM_SCANCODES; sc++) reachable[static_cast<size_t>(Scan_code_from_sdl(sc))] = true;
+    for (int code : named) EXPECT_TRUE(reachable[static_cast<size_t>(code)]) << code;
+    for (int code = 2; code <= 53; code++) EXPECT_TRUE(reachable[static_cast<size_t>(code)]) << code;
+}
+
+TEST(ImageRect, IntegerScaleWhereItFitsElseTheAspectKept)
+{
+    struct CASE {
+        int out_w, out_h, scale;
+        IMAGE_RECT want;
+    };
+    const CASE cases[] = {
+        {640, 480, 0, {0, 0, 640, 480}},       {1920, 1080, 0, {320, 60, 1280, 960}},
+        {2560, 1440, 0, {320, 0, 1920, 1440}}, {1920, 1080, 1, {640, 300, 640, 480}},
+        {800, 600, 0, {80, 60, 640, 480}},     {600, 400, 0, {33, 0, 533, 400}},
+        {320, 480, 0, {0, 120, 320, 240}},     {0, 0, 0, {0, 0, 1, 1}},
+    };
+    for (const CASE& c : cases) {
+        IMAGE_RECT r = Image_rect(c.out_w, c.out_h, c.scale);
+        EXPECT_EQ(r.x, c.want.x) << c.out_w << "x" << c.out_h;
+        EXPECT_EQ(r.y, c.want.y) << c.out_w << "x" << c.out_h;
+        EXPECT_EQ(r.w, c.want.w) << c.out_w << "x" << c.out_h;
+        EXPECT_EQ(r.h, c.want.h) << c.out_w << "x" << c.out_h;
+    }
+}
+
+TEST(AxisScaling, EndsCentreAndNoDeadZone)
+{
+    EXPECT_EQ(Axis_to_16(-32768), -16);
+    EXPECT_EQ(Axis_to_16(32767), 16);
+    EXPECT_EQ(Axis_to_16(0), 0);
+    EXPECT_EQ(Axis_to_16(-1), 0);
+    EXPECT_EQ(Axis_to_16(3000), 1) << "a small push already counts";
+    EXPECT_EQ(Axis_to_16(-3000), -1);
+    int last = -16;
+    for (int v = -32768; v <= 32767; v += 97) {
+        int s = Axis_to_16(v);
+        EXPECT_GE(s, last);
+        last = s;
+    }
+}
+
+class SdlHost : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    void TearDown() override { Host_shutdown(); }
+};
+
+TEST_F(SdlHost, StartsPresentsAndEndsOnTheDummyDrivers)
+{
+    HOST_CONFIG config;
+    config.fullscreen = false;
+    config.scale = 1;
+    ASSERT_EQ(Host_init(config), 1);
+    EXPECT_FALSE(Host_is_headless());
+    static uint8_t pixels[SCREEN_WIDTH * SCREEN_HEIGHT];
+    PALETTE_ENTRY palette[256]{};
+    Host_present(pixels, SCREEN_WIDTH, palette);
+    uint8_t keys[256];
+    Host_read_keyboard(keys);
+    for (uint8_t k : keys) EXPECT_EQ(k, 0);
+    uint32_t t0 = Host_ticks();
+    Host_delay(2);
+    EXPECT_GE(Host_ticks() - t0, 1u);
+    EXPECT_EQ(Host_poll_event(), HOST_EVENT_NONE);
+}
+
+TEST_F(SdlHost, AudioRunsTheCallbackAtAUsualRate)
+{
+    HOST_CONFIG config;
+    config.fullscreen = false;
+    config.scale = 1;
+    ASSERT_EQ(Host_init(config), 1);
+    static std::atomic<int> frames{0};
+    int rate = 0;
+    ASSERT_EQ(Host_audio_open(
+                  [](void*, int16_t* out, int n) {
+                      for (int i = 0; i < n; i++) out[i] = 0;
+                      frames += n;
+                  },
+                  nullptr, &rate),
+              1);
+    EXPECT_TRUE(rate == 44100 || rate == 48000) << rate;
+    for (int i = 0; i < 200 && frames.load() == 0; i++) SDL_Delay(5);
+    Host_audio_lock();
+    int seen = frames.load();
+    Host_audio_unlock();
+    EXPECT_GT(seen, 0);
+    Host_audio_close();
+}
+
+TEST_F(SdlHost, MuteOpensNoAudio)
+{
+    HOST_CONFIG config;
+    config.fullscreen = false;
+    config.mute = true;
+    ASSERT_EQ(Host_init(config), 1);
+    int rate = 1;
+    EXPECT_EQ(Host_audio_open([](void*, int16_t*, int) {}, nullptr, &rate), 0);
+    EXPECT_EQ(rate, 0);
+}
+
+TEST_F(SdlHost, ScriptEventsMergeWithTheDevices)
+{
+    std::vector<SCRIPT_EVENT> ev;
+    char err[128];
+    ASSERT_EQ(Input_script_parse("0 key UP down\n0 focus out\n", "t", &ev, err, sizeof err), 1);
+    Input_script_set(ev);
+    HOST_CONFIG config;
+    config.fullscreen = false;
+    ASSERT_EQ(Host_init(config), 1);
+    uint8_t keys[256];
+    Host_read_keyboard(keys);
+    EXPECT_EQ(keys[200], 0x80);
+    EXPECT_EQ(Host_poll_event(), HOST_EVENT_FOCUS_OUT);
+}
+
+TEST_F(SdlHost, WindowMessagesBecomeHostEvents)
+{
+    HOST_CONFIG config;
+    config.fullscreen = false;
+    ASSERT_EQ(Host_init(config), 1);
+    while (Host_poll_event() != HOST_EVENT_NONE) {
+    }
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    EXPECT_STREQ(SDL_GetWindowTitle(window), "Brinefall");
+
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(window);
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&e);
+    EXPECT_EQ(Host_poll_event(), HOST_EVENT_FOCUS_OUT);
+    EXPECT_EQ(Host_poll_event(), HOST_EVENT_FOCUS_IN);
+
+    // Alt+Enter switches to full screen and back.
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.windowID = SDL_GetWindowID(window);
+    key.key.keysym.scancode = SDL_SCANCODE_RETURN;
+    key.key.keysym.sym = SDLK_RETURN;
+    key.key.keysym.mod = KMOD_LALT;
+    SDL_PushEvent(&key);
+    Host_poll_event();
+    EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_PushEvent(&key);
+    Host_poll_event();
+    EXPECT_FALSE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+
+    EXPECT_FALSE(Host_quit_requested());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(Host_poll_event(), HOST_EVENT_QUIT);
+    EXPECT_TRUE(Host_quit_requested());
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// The command line and the save folder.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "shell/options.h"
+
+namespace {
+
+int parse(std::vector<const char*> args, OPTIONS* out, std::string* message = nullptr)
+{
+    args.insert(args.begin(), "brinefall");
+    char err[512] = "";
+    int r = Options_parse(static_cast<int>(args.size()), args.data(), out, err, sizeof err);
+    if (message) *message = err;
+    return r;
+}
+
+TEST(Options, DefaultsWithoutArguments)
+{
+    OPTIONS o;
+    ASSERT_EQ(parse({}, &o), OPTIONS_RUN);
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_EQ(o.scale, 0);
+    EXPECT_FALSE(o.headless || o.mute || o.no_intro);
+    EXPECT_EQ(o.frames, 0u);
+    EXPECT_STREQ(o.data_dir, "");
+    EXPECT_STREQ(o.save_dir, "");
+    EXPECT_STREQ(o.screenshot, "");
+}
+
+TEST(Options, EveryOption)
+{
+    OPTIONS o;
+    ASSERT_EQ(parse({"--window", "--scale", "3", "--data", "/d", "--save-dir=/s", "--no-intro", "--mute",
+                     "--headless", "--frames", "30", "--screenshot", "shot.png", "--input", "in.txt",
+                     "--trace", "t.txt"}, &o), OPTIONS_RUN);
+    EXPECT_FALSE(o.fullscreen);
+    EXPECT_EQ(o.scale, 3);
+    EXPECT_STREQ(o.data_dir, "/d");
+    EXPECT_STREQ(o.save_dir, "/s");
+    EXPECT_TRUE(o.no_intro && o.mute && o.headless);
+    EXPECT_EQ(o.frames, 30u);
+    EXPECT_STREQ(o.screenshot, "shot.png");
+    EXPECT_STREQ(o.input, "in.txt");
+    EXPECT_STREQ(o.trace, "t.txt");
+    ASSERT_EQ(parse({"--window", "--fullscreen"}, &o), OPTIONS_RUN);
+    EXPECT_TRUE(o.fullscreen) << "the last of the two wins";
+}
+
+TEST(Options, HelpAndVersion)
+{
+    OPTIONS o;
+    EXPECT_EQ(parse({"--help"}, &o), OPTIONS_HELP);
+    EXPECT_EQ(parse({"--headless", "--version"}, &o), OPTIONS_VERSION);
+}
+
+TEST(Options, BadArgumentsAreRefusedWithAReason)
+{
+    struct CASE {
+        std::vector<const char*> args;
+        const char* says;
+    };
+    const std::string long_path(OPTION_PATH_MAX, 'x');
+    const std::vector<CASE> cases = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"-w"}, "unknown option"},
+        {{"window"}, "unknown option"},
+        {{"--scale"}, "needs a number"},
+        {{"--scale", "0"}, "not a scale"},
+        {{"--scale", "17"}, "not a scale"},
+        {{"--scale", "2x"}, "not a scale"},
+        {{"--frames", "-1"}, "not a count"},
+        {{"--frames", "0"}, "not a count"},
+        {{"--frames", "99999999999999999999"}, "not a count"},
+        {{"--frames="}, "not a count"},
+        {{"--data"}, "needs a folder"},
+        {{"--screenshot"}, "needs a file"},
+        {{"--input", ""}, "empty or too long"},
+        {{"--save-dir", long_path.c_str()}, "empty or too long"},
+        {{"--mute=yes"}, "takes no value"},
+    };
+    for (const CASE& c : cases) {
+        OPTIONS o;
+        std::string message;
+        EXPECT_EQ(parse(c.args, &o, &message), OPTIONS_ERROR) << c.args[0];
+        EXPECT_NE(message.find(c.says), std::string::npos) << c.args[0] << " -> " << message;
+    }
+}
+
+TEST(SaveDir, IsCreatedAndJoinedToFileNames)
+{
+    std::string dir = testing::TempDir() + "brinefall-save-" + std::to_string(::getpid()) + "/a/b";
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(Save_dir_set(dir.c_str()), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(dir));
+    char path[OPTION_PATH_MAX + 32];
+    ASSERT_NE(Save_path("scores.dat", path, sizeof path), nullptr);
+    EXPECT_EQ(std::string(path), dir + "/scores.dat");
+    char tiny[8];
+    EXPECT_EQ(Save_path("scores.dat", tiny, sizeof tiny), nullptr) << "a name that does not fit is refused, not cut";
+    EXPECT_STREQ(tiny, "");
+    std::filesystem::remove_all(testing::TempDir() + "brinefall-save-" + std::to_string(::getpid()));
+}
+
+TEST(SaveDir, AFileInTheWayIsRefused)
+{
+    std::string file = testing::TempDir() + "brinefall-not-a-dir-" + std::to_string(::getpid());
+    { FILE* f = std::fopen(file.c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
+    EXPECT_EQ(Save_dir_set(file.c_str()), 0);
+    std::filesystem::remove(file);
+}
+
+}  // namespace
