@@ -1,0 +1,54 @@
+#include "art/art_kit.h"
+
+#include <algorithm>
+
+void Glass(Canvas& c, double cx, double cy, double rx, double ry, Hue hue)
+{
+    Fill_ellipse(c, cx, cy, rx, ry, Sphere_light(cx, cy, rx, ry, hue, 2, 8));
+    Fill_ellipse(c, cx - rx * 0.35, cy - ry * 0.4, std::max(0.8, rx * 0.28), std::max(0.7, ry * 0.25),
+                 Shade(HUE_ICE, 9));
+}
+
+void Blink_lamp(Canvas& c, int x, int y, int size) { Fill_rect(c, x, y, x + size, y + size, PAL_BLINK); }
+
+void Eye(Canvas& c, double cx, double cy, double r, double dx, double dy)
+{
+    Fill_ellipse(c, cx, cy, r, r, Shade(HUE_ICE, 9));
+    Fill_ellipse(c, cx + dx * r, cy + dy * r, r * 0.55, r * 0.6, PAL_OUTLINE);
+    if (r >= 2.5) c.set(int(cx - r * 0.3), int(cy - r * 0.4), PAL_WHITE);
+}
+
+void Body(Canvas& c, double cx, double cy, double rx, double ry, Hue hue, int lo, int hi)
+{
+    Fill_ellipse(c, cx, cy, rx, ry, Sphere_light(cx, cy, rx, ry, hue, lo, hi));
+}
+
+bool Drawn_box(const Canvas& c, int* x0, int* y0, int* x1, int* y1)
+{
+    int ax = c.w, ay = c.h, bx = -1, by = -1;
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x)
+            if (c.get(x, y)) {
+                ax = std::min(ax, x);
+                ay = std::min(ay, y);
+                bx = std::max(bx, x);
+                by = std::max(by, y);
+            }
+    if (bx < 0) return false;
+    *x0 = ax;
+    *y0 = ay;
+    *x1 = bx + 1;
+    *y1 = by + 1;
+    return true;
+}
+
+Canvas Text_mask(const std::string& text, const Text_style& style, uint8_t colour)
+{
+    int w = 0, h = 0;
+    Text_size(text, style, &w, &h);
+    Canvas c(w + 4, h + 4);
+    Draw_text(c, 2, 2, text, style, colour);
+    int x0, y0, x1, y1;
+    if (!Drawn_box(c, &x0, &y0, &x1, &y1)) return c;
+    return Crop(c, x0, y0, x1 - x0, y1 - y0);
+}

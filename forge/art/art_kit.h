@@ -1,0 +1,32 @@
+// Small helpers shared by the sprite families: the parts that recur
+// (glass, lamps, eyes, hulls) and the finishing passes.
+#pragma once
+
+#include "common/canvas.h"
+
+// The dark silhouette every sprite ends with.
+inline void Finish(Canvas& c) { Outline(c, PAL_OUTLINE); }
+
+// The canvas turned about its centre (degrees clockwise on screen).
+inline Canvas Turned(const Canvas& c, double degrees) { return Rotate(c, degrees, c.w / 2.0, c.h / 2.0); }
+
+// A mirrored copy.
+inline Canvas Mirrored(Canvas c)
+{
+    Mirror_x(c);
+    return c;
+}
+
+// A round glass window or canopy with a glint at its upper left.
+void Glass(Canvas& c, double cx, double cy, double rx, double ry, Hue hue = HUE_CYAN);
+// A blinking lamp: the game turns this index red and black in turn.
+void Blink_lamp(Canvas& c, int x, int y, int size = 2);
+// An eye: white, a dark pupil looking (dx, dy), a glint.
+void Eye(Canvas& c, double cx, double cy, double r, double dx = 0.3, double dy = 0.0);
+// A lit body ellipse with a dithered belly shadow and a rim light.
+void Body(Canvas& c, double cx, double cy, double rx, double ry, Hue hue, int lo = 1, int hi = SHADES - 1);
+// A text rendered big into its own canvas (coverage as one colour), cropped
+// to the drawn pixels.
+Canvas Text_mask(const std::string& text, const Text_style& style, uint8_t colour);
+// Bounding box of the drawn pixels; false when nothing is drawn.
+bool Drawn_box(const Canvas& c, int* x0, int* y0, int* x1, int* y1);

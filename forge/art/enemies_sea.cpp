@@ -1,0 +1,213 @@
+// Sea creatures: whales, jellyfish, puffers and their young, anglerfish and
+// squids.
+#include <algorithm>
+#include <cmath>
+
+#include "art/art_kit.h"
+#include "art/sheets.h"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+// Whale facing left; `stroke` 0..1 is the tail's beat (0 up, 1 down).
+void paint_whale(Canvas& f, int index, Forge_rng&)
+{
+    // Frames 0-5 are one stroke, 6-9 come back up through it.
+    static constexpr double beat[10] = {0.0, 0.25, 0.5, 0.75, 1.0, 0.85, 0.65, 0.45, 0.25, 0.1};
+    const double s = beat[index];
+    const double tail_y = 14 + s * 16;
+    // Flukes at the right.
+    Fill_polygon(f, {{86, 18}, {104, tail_y - 2}, {112, tail_y - 9}, {110, tail_y + 1}, {112, tail_y + 10},
+                     {103, tail_y + 3}, {86, 24}},
+                 Gradient({90, 14}, {110, 30}, HUE_BLUE, 6, 3));
+    // Body: a long lit ellipse, the belly in pale grooves.
+    Body(f, 48, 21, 44, 15, HUE_BLUE, 1, 8);
+    Fill_polygon(f, {{80, 14}, {96, 19}, {96, 23}, {80, 30}}, Sphere_light(48, 21, 50, 15, HUE_BLUE, 1, 8));
+    for (int k = 0; k < 6; ++k) {
+        const double y = 26 + k * 1.6;
+        Draw_line(f, 10 + k * 2, y, 58 - k * 4, y + 1, 1, Shade(HUE_ICE, 7 - k / 2));
+    }
+    // Flipper, eye and blowhole.
+    Fill_polygon(f, {{36, 28}, {46, 29}, {34, 38}, {30, 36}}, Shade(HUE_BLUE, 4));
+    Eye(f, 18, 19, 2.2, -0.3, 0.1);
+    Draw_line(f, 8, 24, 24, 26, 1, Shade(HUE_NAVY, 3));  // mouth
+    Fill_rect(f, 40, 7, 44, 8, Shade(HUE_NAVY, 2));
+    Bevel(f, 1, 1);
+    Finish(f);
+}
+
+// Jellyfish swimming sideways: the bell leads and the tentacles stream
+// behind. 0 pulsing right, 1 gliding right, 2 gliding left, 3 pulsing left.
+void paint_jelly(Canvas& f, int index, Forge_rng& rng)
+{
+    const bool pulse = index == 0 || index == 3;
+    // Drawn moving right; mirrored for left.
+    const double bell_x = pulse ? 40 : 37, bell_rx = pulse ? 9 : 12, bell_ry = pulse ? 11 : 13.5;
+    // Tentacles trailing to the left.
+    for (int k = 0; k < 5; ++k) {
+        const double y0 = 15.5 + (k - 2) * 3.4 * (pulse ? 0.7 : 1.0);
+        std::vector<Pt> pts;
+        double px = bell_x - bell_rx * 0.4, py = y0;
+        for (int i = 1; i <= 8; ++i) {
+            const double x = bell_x - bell_rx * 0.4 - i * (pulse ? 4.2 : 3.6);
+            const double y = y0 + std::sin(i * 0.9 + k + index) * (pulse ? 1.0 : 2.2);
+            Draw_line(f, px, py, x, y, i < 3 ? 2 : 1, Shade(HUE_PINK, 7 - i / 3));
+            px = x;
+            py = y;
+        }
+    }
+    // Frilly oral arms.
+    for (int k = 0; k < 3; ++k)
+        Draw_line(f, bell_x - 4, 13 + k * 2.5, bell_x - 14 - k * 2, 14 + k * 2.2 + rng.uniform(-1, 1), 2.5,
+                  Shade(HUE_VIOLET, 7));
+    // The bell: a half dome facing the way it swims.
+    Canvas bell(f.w, f.h);
+    Fill_ellipse(bell, bell_x, 15.5, bell_rx, bell_ry, Sphere_light(bell_x, 15.5, bell_rx, bell_ry, HUE_PINK, 3, 9));
+    Fill_rect(bell, 0, 0, int(bell_x - bell_rx * 0.45), f.h, 0);
+    Draw_ellipse(bell, bell_x + 1, 15.5, bell_rx * 0.55, bell_ry * 0.6, 1, Shade(HUE_PINK, 9));
+    Blit(f, bell, 0, 0);
+    Bevel(f, 1, 1);
+    Finish(f);
+    if (index >= 2) Mirror_x(f);
+}
+
+// A puffer facing left: `puff` 0 a slim fish, 1 a full spiked ball.
+Canvas puffer_left(double puff, int size)
+{
+    Canvas c(size, size);
+    const double cx = size / 2.0, cy = size / 2.0 + size * 0.04;
+    const double rx = size * (0.34 + 0.1 * puff), ry = size * (0.2 + 0.24 * puff);
+    // Tail fin.
+    Fill_polygon(c, {{cx + rx * 0.8, cy}, {cx + rx + size * 0.16, cy - size * 0.13}, {cx + rx + size * 0.12, cy},
+                     {cx + rx + size * 0.16, cy + size * 0.13}},
+                 Shade(HUE_SAND, 5));
+    // Spines all round, longer when puffed.
+    const int spines = 16;
+    for (int k = 0; k < spines; ++k) {
+        const double a = k * 2 * PI / spines + 0.1;
+        const double len = size * (0.03 + 0.1 * puff);
+        const double x0 = cx + std::cos(a) * rx * 0.9, y0 = cy + std::sin(a) * ry * 0.9;
+        Draw_line(c, x0, y0, cx + std::cos(a) * (rx + len), cy + std::sin(a) * (ry + len), size > 30 ? 2 : 1,
+                  Shade(HUE_BROWN, 7));
+    }
+    Body(c, cx, cy, rx, ry, HUE_SAND, 2, 9);
+    // Spots and a pale belly.
+    Fill_ellipse(c, cx, cy + ry * 0.45, rx * 0.75, ry * 0.45, Shade(HUE_SAND, 8));
+    for (int k = 0; k < 6; ++k)
+        Fill_ellipse(c, cx - rx * 0.4 + k * rx * 0.22, cy - ry * 0.35 + (k % 2) * ry * 0.25, size * 0.025,
+                     size * 0.025, Shade(HUE_BROWN, 3));
+    Eye(c, cx - rx * 0.55, cy - ry * 0.25, std::max(1.2, size * 0.055), -0.3, 0);
+    // Pouting mouth at the front.
+    Fill_ellipse(c, cx - rx - 0.5, cy + ry * 0.1, std::max(1.0, size * 0.03), std::max(1.0, size * 0.035),
+                 Shade(HUE_RUST, 5));
+    Bevel(c, 1, 1);
+    Finish(c);
+    return c;
+}
+
+void paint_puffer(Canvas& f, int index, Forge_rng&)
+{
+    // 0-2 facing left, 3-5 facing right; 0 and 3 fully puffed, 2 and 5 roaming.
+    static constexpr double puff[3] = {1.0, 0.5, 0.0};
+    f = puffer_left(puff[index % 3], 76);
+    if (index >= 3) Mirror_x(f);
+}
+
+void paint_baby_puffer(Canvas& f, int index, Forge_rng&)
+{
+    // 0 facing left, 1 facing right.
+    Canvas c = puffer_left(0.35, 18);
+    Canvas b = Crop(c, 0, 1, 18, 16);
+    if (index == 1) Mirror_x(b);
+    f = b;
+}
+
+// Anglerfish facing left: a dark orange fish with a big jaw and a glowing lure.
+void paint_angler(Canvas& f, int index, Forge_rng&)
+{
+    Fill_polygon(f, {{52, 18}, {68, 6}, {66, 20}, {68, 34}}, Gradient({60, 6}, {66, 34}, HUE_ORANGE, 6, 2));
+    Fill_polygon(f, {{30, 8}, {44, 2}, {50, 12}}, Shade(HUE_ORANGE, 4));  // dorsal fin
+    Body(f, 34, 21, 24, 14, HUE_ORANGE, 1, 8);
+    // The jaw: a dark gape with teeth.
+    Fill_polygon(f, {{9, 20}, {26, 24}, {9, 32}}, Shade(HUE_MAROON, 1));
+    for (int k = 0; k < 4; ++k) {
+        Fill_polygon(f, {{11.0 + k * 4, 21.5 + k * 0.9}, {13.0 + k * 4, 22.0 + k * 0.9}, {12.0 + k * 4, 25.0 + k * 0.9}},
+                     Shade(HUE_ICE, 9));
+        Fill_polygon(f, {{11.0 + k * 4, 31.0 - k * 1.3}, {13.0 + k * 4, 30.5 - k * 1.3}, {12.0 + k * 4, 27.5 - k * 1.3}},
+                     Shade(HUE_ICE, 8));
+    }
+    Eye(f, 22, 14, 3, -0.2, 0.1);
+    // Side fin and the lure on its stalk.
+    Fill_polygon(f, {{36, 26}, {46, 30}, {38, 35}}, Shade(HUE_ORANGE, 4));
+    std::vector<Pt> stalk = {{30, 8}, {22, 1}, {12, 2}, {6, 7}};
+    for (size_t i = 0; i + 1 < stalk.size(); ++i)
+        Draw_line(f, stalk[i].x, stalk[i].y, stalk[i + 1].x, stalk[i + 1].y, 1, Shade(HUE_BROWN, 5));
+    Bevel(f, 1, 1);
+    Finish(f);
+    Fill_ellipse(f, 5, 9, 3.2, 3.2, Shade(HUE_LIME, 8));
+    Fill_ellipse(f, 5, 9, 1.6, 1.6, PAL_WHITE);
+    if (index == 1) Mirror_x(f);
+}
+
+// Squid, head to the left and arms streaming right. swim 0..2 opens and
+// closes the arms; dash draws it stretched flat with the arms pressed together.
+Canvas squid_left(int swim, bool dash)
+{
+    Canvas c(95, 62);
+    const double cy = 30;
+    const double spread = dash ? 0.15 : 0.35 + swim * 0.3;
+    const double reach = dash ? 46 : 38 - swim * 3;
+    // Eight arms and two long tentacles behind the head.
+    for (int k = 0; k < 10; ++k) {
+        const double side = (k - 4.5) / 4.5;
+        const bool tentacle = k == 2 || k == 7;
+        const double len = tentacle ? reach + 12 : reach;
+        double px = 42, py = cy + side * 6;
+        for (int i = 1; i <= 10; ++i) {
+            const double t = i / 10.0;
+            const double x = 42 + t * len;
+            const double y = cy + side * (6 + t * 22 * spread) + std::sin(t * 5 + k + swim * 1.3) * 2.2 * t;
+            Draw_line(c, px, py, x, y, std::max(1.0, 4.0 - t * 3.2), Shade(HUE_VIOLET, tentacle ? 5 : 6 - int(t * 2)));
+            px = x;
+            py = y;
+        }
+        if (tentacle) Fill_ellipse(c, px, py, 2.5, 1.8, Shade(HUE_VIOLET, 7));
+    }
+    // Mantle with its fins, pointing left.
+    const double mx = dash ? 22 : 26, mrx = dash ? 22 : 19, mry = dash ? 9 : 11;
+    Fill_polygon(c, {{mx - mrx - 4, cy}, {mx - mrx + 6, cy - mry - 7}, {mx - mrx + 12, cy - mry + 1}}, Shade(HUE_VIOLET, 5));
+    Fill_polygon(c, {{mx - mrx - 4, cy}, {mx - mrx + 6, cy + mry + 7}, {mx - mrx + 12, cy + mry - 1}}, Shade(HUE_VIOLET, 3));
+    Body(c, mx, cy, mrx, mry, HUE_VIOLET, 1, 9);
+    Fill_ellipse(c, 42, cy, 7, 8, Sphere_light(42, cy, 7, 8, HUE_VIOLET, 2, 8));
+    // Spots on the mantle.
+    for (int k = 0; k < 5; ++k) c.set(int(mx - mrx * 0.6 + k * mrx * 0.3), int(cy - mry * 0.4 + (k % 2) * 3), Shade(HUE_PINK, 8));
+    Eye(c, 41, cy - 3, 3.2, 0.2, 0.1);
+    Bevel(c, 1, 1);
+    Finish(c);
+    return c;
+}
+
+void paint_squid(Canvas& f, int index, Forge_rng&)
+{
+    // 0-2 swimming (head left), 3 the dash pose, 4-6 swimming the other
+    // way, 7 the dash pose the other way.
+    const bool dash = index == 3 || index == 7;
+    f = squid_left(index % 4 == 3 ? 0 : index % 4, dash);
+    if (index >= 4) Mirror_x(f);
+}
+
+}  // namespace
+
+std::vector<Sheet_def> Sea_creature_sheets()
+{
+    return {
+        {"whale3.BMP", 114, 40, Cells_join(Cells_column(5, 0), Cells_column(5, 1)), paint_whale},
+        {"jelly3.BMP", 52, 31, Cells_join(Cells_row(2, 0), Cells_row(2, 1)), paint_jelly},
+        {"puffer.BMP", 76, 76, Cells_join(Cells_row(3, 0), Cells_row(3, 1)), paint_puffer},
+        {"babypuf2.BMP", 18, 16, Cells_row(2), paint_baby_puffer},
+        {"angler3.BMP", 70, 40, Cells_column(2), paint_angler},
+        {"squidan3.BMP", 95, 62,
+         Cells_join(Cells_join(Cells_row(3, 0), {{0, 1}}), Cells_join(Cells_row(3, 2), {{0, 3}})), paint_squid},
+    };
+}

@@ -1,0 +1,139 @@
+// The HUD: the tray across the top of the screen with its radar window, the
+// weapon indicator and the radar blip of a diver in danger.
+#include <cmath>
+
+#include "art/art_kit.h"
+#include "art/sheets.h"
+
+namespace {
+
+// Places the game writes into the tray (text is green, so the recesses are dark).
+constexpr int RADAR_X0 = 219, RADAR_X1 = 419, RADAR_Y0 = 8, RADAR_Y1 = 57;  // exclusive right, bottom
+constexpr int GAUGE_X0 = 562, GAUGE_X1 = 612, GAUGE_Y0 = 25, GAUGE_Y1 = 32;
+
+// A sunken box: dark inside, shadow on its upper-left rim, light on the lower right.
+void recess(Canvas& c, int x0, int y0, int x1, int y1, uint8_t inside)
+{
+    Fill_rect(c, x0 - 2, y0 - 2, x1 + 2, y1 + 2, Shade(HUE_SLATE, 2));
+    Fill_rect(c, x0 - 1, y1, x1 + 2, y1 + 2, Shade(HUE_STEEL, 8));
+    Fill_rect(c, x1, y0 - 1, x1 + 2, y1 + 2, Shade(HUE_STEEL, 8));
+    Fill_rect(c, x0, y0, x1, y1, inside);
+}
+
+void label(Canvas& c, int x, int y, const char* text)
+{
+    Draw_text(c, x, y, text, Text_style{"DejaVu Sans:bold", 8, false}, Shade(HUE_ICE, 8));
+}
+
+void paint_tray(Canvas& c, int, Forge_rng& rng)
+{
+    // Brushed steel plate, lit from above, with a dark lip at the bottom.
+    Fill_ramp(c, 0, 0, 640, 52, HUE_STEEL, 6, 3, true);
+    Noise_shade(c, rng, 0, 0, 640, 52, 1, 0.12);
+    Fill_rect(c, 0, 0, 640, 1, Shade(HUE_STEEL, 9));
+    Fill_ramp(c, 0, 52, 640, 60, HUE_SLATE, 4, 1, true);
+    // Rivets.
+    for (int x = 8; x < 640; x += 48) {
+        if (x > RADAR_X0 - 6 && x < RADAR_X1 + 6) continue;
+        c.set(x, 4, Shade(HUE_STEEL, 9));
+        c.set(x + 1, 5, Shade(HUE_SLATE, 2));
+        c.set(x, 47, Shade(HUE_STEEL, 9));
+        c.set(x + 1, 48, Shade(HUE_SLATE, 2));
+    }
+    // Score (eight digits at 30, 23) and lives (at 94, 13).
+    label(c, 30, 10, "SCORE");
+    recess(c, 27, 21, 84, 36, Shade(HUE_NAVY, 0));
+    label(c, 92, 38, "SHIPS");
+    recess(c, 91, 12, 112, 34, Shade(HUE_NAVY, 0));
+    // A small craft by the lives count.
+    Fill_ellipse(c, 134, 23, 12, 4.5, Sphere_light(134, 23, 12, 4.5, HUE_GOLD, 3, 9));
+    Fill_polygon(c, {{121, 22}, {119, 15}, {124, 15}, {128, 20}}, Shade(HUE_GOLD, 6));
+    Fill_ellipse(c, 137, 19.5, 4.5, 2.5, Shade(HUE_CYAN, 7));
+    // The radar window: deep water with a faint grid, framed.
+    Fill_rect(c, RADAR_X0 - 4, RADAR_Y0 - 4, RADAR_X1 + 4, RADAR_Y1 + 4, Shade(HUE_STEEL, 3));
+    Draw_rect(c, RADAR_X0 - 4, RADAR_Y0 - 4, RADAR_X1 + 4, RADAR_Y1 + 4, Shade(HUE_STEEL, 8));
+    Fill_rect(c, RADAR_X0 - 1, RADAR_Y0 - 1, RADAR_X1 + 1, RADAR_Y1 + 1, PAL_OUTLINE);
+    Fill_rect(c, RADAR_X0, RADAR_Y0, RADAR_X1, RADAR_Y1, Shade(HUE_NAVY, 1));
+    for (int x = RADAR_X0 + 10; x < RADAR_X1; x += 20)
+        for (int y = RADAR_Y0; y < RADAR_Y1; y += 2) c.set(x, y, Shade(HUE_NAVY, 2));
+    for (int y = RADAR_Y0 + 8; y < RADAR_Y1; y += 12)
+        for (int x = RADAR_X0; x < RADAR_X1; x += 2) c.set(x, y, Shade(HUE_NAVY, 2));
+    // The sea floor line at the bottom of the radar.
+    Fill_rect(c, RADAR_X0, RADAR_Y1 - 1, RADAR_X1, RADAR_Y1, Shade(HUE_BROWN, 3));
+    // The screen's own stretch of the world (x 0 to 639 maps to 305..331).
+    Draw_rect(c, 305, RADAR_Y0, 332, RADAR_Y1, Shade(HUE_TEAL, 3));
+    // Lamps either side of the radar.
+    Blink_lamp(c, RADAR_X0 - 12, 10, 3);
+    Blink_lamp(c, RADAR_X1 + 9, 10, 3);
+    // Name plates on the wings.
+    const Text_style plate{"DejaVu Sans:bold", 12, false};
+    auto embossed = [&](int x, int y, const char* text) {
+        Draw_text(c, x + 1, y + 1, text, plate, Shade(HUE_SLATE, 1));
+        Draw_text(c, x, y, text, plate, Shade(HUE_STEEL, 8));
+    };
+    embossed(160, 22, "SONAR");
+    embossed(430, 22, "ARMS");
+    // The weapon indicator's slot (the icon hangs from the top at 477).
+    recess(c, 475, 0, 493, 24, Shade(HUE_NAVY, 1));
+    // Ammunition (at 502, 13) and smart bombs (at 535, 13).
+    recess(c, 499, 12, 529, 34, Shade(HUE_NAVY, 0));
+    recess(c, 533, 12, 556, 34, Shade(HUE_NAVY, 0));
+    label(c, 500, 38, "AMMO");
+    label(c, 531, 38, "SMART");
+    // The cloak gauge: a bright bar, covered from the left as it is used.
+    label(c, 566, 13, "CLOAK");
+    Fill_rect(c, GAUGE_X0 - 2, GAUGE_Y0 - 2, GAUGE_X1 + 2, GAUGE_Y1 + 2, PAL_OUTLINE);
+    Fill_rect(c, GAUGE_X0 - 1, GAUGE_Y0 - 1, GAUGE_X1 + 1, GAUGE_Y1 + 1, Shade(HUE_SLATE, 2));
+    Fill_ramp(c, GAUGE_X0, GAUGE_Y0, GAUGE_X1, GAUGE_Y1, HUE_CYAN, 9, 5, true);
+    for (int x = GAUGE_X0 + 5; x < GAUGE_X1; x += 5) Fill_rect(c, x, GAUGE_Y0, x + 1, GAUGE_Y1, Shade(HUE_CYAN, 4));
+}
+
+// The weapon indicator (drawn from y -5, so its top five rows are hidden):
+// 0 the gun, 1 bombs, 2 the cloak, 3 super thrust.
+void paint_weapon(Canvas& f, int index, Forge_rng&)
+{
+    Fill_rect(f, 0, 5, 15, 28, Shade(HUE_NAVY, 2));
+    Draw_rect(f, 0, 5, 15, 28, Shade(HUE_STEEL, 6));
+    switch (index) {
+    case 0:
+        Draw_line(f, 3, 16, 12, 16, 3, Shade(HUE_CYAN, 8));
+        f.set(11, 16, PAL_WHITE);
+        break;
+    case 1:
+        Fill_ellipse(f, 7.5, 18, 3.5, 5.5, Sphere_light(7.5, 18, 3.5, 5.5, HUE_SLATE, 3, 9));
+        Fill_polygon(f, {{4, 8}, {11, 8}, {9, 13}, {6, 13}}, Shade(HUE_GREY, 7));
+        Fill_rect(f, 4, 16, 11, 18, Shade(HUE_GOLD, 8));
+        break;
+    case 2:
+        Draw_ellipse(f, 7.5, 17, 5, 7, 1.5, Shade(HUE_ICE, 8));
+        Draw_ellipse(f, 7.5, 17, 2.5, 4, 1, Shade(HUE_ICE, 5));
+        break;
+    default:
+        Fill_polygon(f, {{3, 9}, {12, 9}, {7.5, 26}}, Shade(HUE_VIOLET, 6));
+        Fill_polygon(f, {{5, 9}, {10, 9}, {7.5, 20}}, Shade(HUE_ICE, 9));
+        break;
+    }
+}
+
+// The blip round a diver in danger on the radar: an alarm ring pulsing out,
+// its middle left open for the diver's own mark.
+void paint_blip(Canvas& f, int index, Forge_rng&)
+{
+    const double r = 3.5 + index * 2;
+    Draw_ellipse(f, 8, 8, r, r, 1.2, index == 1 ? Shade(HUE_RED, 8) : Shade(HUE_GOLD, 9));
+    for (int k = 0; k < 4; ++k) {
+        const int dx = k % 2 ? 0 : (k ? 1 : -1), dy = k % 2 ? (k == 1 ? -1 : 1) : 0;
+        f.set(8 + dx * 7, 8 + dy * 7, Shade(HUE_RED, 7));
+    }
+}
+
+}  // namespace
+
+std::vector<Sheet_def> Hud_sheets()
+{
+    return {
+        {"rbar.BMP", 640, 60, Cells_row(1), paint_tray},
+        {"hudwep.BMP", 15, 28, Cells_row(4), paint_weapon},
+        {"hudblip2.BMP", 16, 16, Cells_row(3), paint_blip},
+    };
+}
