@@ -1,7 +1,7 @@
 // The BMP reader on arbitrary bytes, then pictures and sprite frames cut out
 // of whatever it read. The cut's size, place and addressing mode come from
 // the input's last bytes (pixel rows in a real file), so the same input
-// drives both the reader and the cuts.
+// drives both the reader and the cuts, and the sprite frames are drawn.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -44,8 +44,15 @@ unsigned Sum(const uint8_t* p, size_t n)
 
 BMP_SHEET sheet;
 uint8_t screen[640 * 480];
+SURFACE* page;
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    page = Surface_create(640, 480);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -81,6 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (BOB_create(&bob, c.a, c.b, c.width, c.height, 2, BOB_ATTR_MULTI, BOB_MEMORY_SYSTEM)) {
         BOB_load_frame(&bob, &sheet, 0, c.a, c.b, c.mode);
         BOB_load_frame(&bob, &sheet, 1, c.b, c.a, !c.mode);
+        // The frames drawn as sprites are, plain and stretched, clipped
+        // at every edge of the page.
+        BOB_draw(&bob, page);
+        bob.frame = 1;
+        BOB_draw_scaled(&bob, c.height * 2, c.width / 2 + 1, page);
     }
     BOB_destroy(&bob);
 
