@@ -28,10 +28,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "brinefall: input script %s\n", err);
         return 2;
     }
-    if (!options.data_dir[0]) Default_data_dir(options.data_dir, sizeof options.data_dir);
+    // Without --data the search names the places it tried when it finds none.
+    const bool data_given = options.data_dir[0] != '\0';
+    if (!data_given)
+        Default_data_dir(options.data_dir, sizeof options.data_dir);
     Data_dir_set(options.data_dir);
     std::error_code ec;
-    if (!std::filesystem::is_directory(options.data_dir, ec))
+    if (data_given && !std::filesystem::is_directory(options.data_dir, ec))
         std::fprintf(stderr, "brinefall: no data folder at %s; pictures and sounds will be missing\n", options.data_dir);
     if (!options.save_dir[0]) {
         Default_save_dir(options.save_dir, sizeof options.save_dir);

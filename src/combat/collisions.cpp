@@ -110,8 +110,8 @@ void Kill(int kind, BOB* t, PASS pass, BOB* attacker)
 
 bool Carried_by_craft(const BOB* d) { return d->state == SMALL_DIVER_CARRIED && d->timer_b == CARRIED_BY_CRAFT; }
 
-// Test one attacker against the targets from `first`; returns 1 after the
-// first kill when the pass stops there.
+// Test one attacker against the small divers and the enemy pools; returns 1
+// after the first kill when the pass stops there.
 int Weapon_pass(BOB* attacker, PASS pass)
 {
     for (int k = KILL_SMALL_DIVER; k < KILL_RECIPES; ++k) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "platform/screenshot.h"
@@ -157,12 +158,52 @@ void Screenshot_at_exit()
     if (options.screenshot[0]) Screenshot_write(options.screenshot);
 }
 
-void Default_data_dir(char* out, int size)
+int Find_data_dir(const char* exe_path, char* out, int size, char* tried, int tried_size)
+{
+    namespace fs = std::filesystem;
+    const fs::path bin = fs::path(exe_path ? exe_path : "").parent_path();
+    // Beside the program in a build tree; under the prefix's share folder when
+    // the program was installed into PREFIX/bin.
+    const fs::path places[] = {bin / "data", (bin / ".." / "share" / "brinefall" / "data").lexically_normal()};
+    if (tried && tried_size > 0) tried[0] = 0;
+    int found = -1;
+    size_t used = 0;
+    for (int i = 0; i < 2; i++) {
+        std::error_code ec;
+        if (found < 0 && fs::is_directory(places[i], ec)) found = i;
+        if (tried && tried_size > 0 && used < static_cast<size_t>(tried_size)) {
+            int n = std::snprintf(tried + used, static_cast<size_t>(tried_size) - used, "%s%s", i ? ", " : "",
+                                  places[i].c_str());
+            if (n > 0) used += static_cast<size_t>(n);
+        }
+    }
+    const fs::path& pick = places[found < 0 ? 0 : found];
+    int n = std::snprintf(out, static_cast<size_t>(size), "%s", pick.c_str());
+    if (n < 0 || n >= size) {
+        out[0] = 0;
+        return 0;
+    }
+    return found >= 0;
+}
+
+int Default_data_dir(char* out, int size)
 {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    std::filesystem::path dir = ec ? std::filesystem::path("data") : exe.parent_path() / "data";
-    std::snprintf(out, static_cast<size_t>(size), "%s", dir.c_str());
+    std::string exe_path;
+    if (!ec) {
+        exe_path = exe.string();
+    } else if (char* base = SDL_GetBasePath()) {
+        exe_path = std::string(base) + "brinefall";
+        SDL_free(base);
+    } else {
+        exe_path = "./brinefall";
+    }
+    char tried[2 * OPTION_PATH_MAX + 8];
+    if (Find_data_dir(exe_path.c_str(), out, size, tried, sizeof tried)) return 1;
+    std::fprintf(stderr, "brinefall: no data folder found (looked in %s); --data DIR names one\n", tried);
+    if (!out[0]) std::snprintf(out, static_cast<size_t>(size), "data");
+    return 0;
 }
 
 void Default_save_dir(char* out, int size)

@@ -9,7 +9,7 @@ constexpr int OPTION_PATH_MAX = 4096;
 struct OPTIONS {
     bool fullscreen = true;
     int scale = 0;                          // 0: the largest that fits
-    char data_dir[OPTION_PATH_MAX] = "";    // empty: "data" beside the executable
+    char data_dir[OPTION_PATH_MAX] = "";    // empty: found by Default_data_dir
     char save_dir[OPTION_PATH_MAX] = "";    // empty: the user's data folder
     bool no_intro = false;
     bool mute = false;
@@ -37,8 +37,15 @@ void Options_usage(FILE* to);
 // while the display still shows the last screen.
 void Screenshot_at_exit();
 
-// The "data" folder beside the running executable.
-void Default_data_dir(char* out, int size);
+// Where the art and sound files are when --data is not given: the "data"
+// folder beside the running executable (a build tree), else
+// "../share/brinefall/data" from it (an installed prefix). Returns 1 with the
+// first that exists in out; else 0, out holding the first place, and one
+// message on stderr naming every place tried.
+int Default_data_dir(char* out, int size);
+// The same search from a given executable path, quiet; `tried` (when not
+// null) gets the places looked at, separated by ", ".
+int Find_data_dir(const char* exe_path, char* out, int size, char* tried, int tried_size);
 
 // Where "scores.dat", "seed.dat", "demo.dat" and "runtime.log" live. Set
 // creates the folder when missing; 1 on success, else 0 and a message.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "combat/collisions.h"
 #include "combat/effects.h"
@@ -244,6 +245,153 @@ TEST_F(CombatTest, BeamReachesDownToItsFloorBand)
     EXPECT_EQ(mines[0].state, 0);
     EXPECT_EQ(mines[1].state, 1);
     EXPECT_EQ(mines[2].state, 1);
+}
+
+
+// Every target's debris in every pass that can strike it, worked out from the
+// recipe of each kind and the few things each pass does differently, and
+// compared draw by draw with what the pass really throws.
+TEST_F(CombatTest, EveryKillThrowsItsRecipeInEveryPass)
+{
+    // spot: 'h' half, 'w' half from (x - 25, y - 15), 'f' full.
+    struct Recipe {
+        const char* name; BOB* pool; int score, target_inset, attacker_inset; bool burst;
+        int volleys, ew, eh, frames; char espot; int bubbles, bw, bh, bvx, bvy; char bspot;
+    } recipes[] = {
+        {"small diver", small_divers, 0, 0, 0, true, 2, 55, 45, 4, 'h', 1, 5, 9, 25, 15, 'h'},
+        {"baby puffer", baby_puffers, 100, 0, 0, true, 2, 55, 45, 4, 'h', 1, 5, 9, 25, 15, 'h'},
+        {"walker", walkers, 1000, 0, 0, false, 6, 55, 45, 4, 'h', 1, 5, 9, 25, 15, 'h'},
+        {"scuba diver", scuba_divers, 800, 0, 0, true, 3, 55, 45, 4, 'h', 1, 5, 9, 25, 15, 'h'},
+        {"diver", divers, 800, 0, 0, true, 3, 55, 45, 4, 'h', 1, 5, 9, 25, 15, 'h'},
+        {"mini sub", mini_subs, 250, 0, 0, false, 3, 55, 45, 4, 'h', 1, 5, 9, 25, 15, 'h'},
+        {"sub pod", sub_pods, 500, 5, 5, false, 6, 55, 45, 4, 'h', 2, 5, 9, 25, 15, 'h'},
+        {"mine", mines, 100, 5, 5, false, 6, 55, 45, 4, 'h', 2, 5, 9, 25, 15, 'h'},
+        {"whale", whales, 300, 0, 0, true, 6, 55, 45, 4, 'h', 2, 5, 9, 25, 15, 'h'},
+        {"jellyfish", jellyfish, 500, 15, 0, true, 5, 55, 45, 4, 'h', 2, 5, 9, 25, 15, 'h'},
+        {"puffer", puffers, 200, 0, 0, true, 4, 45, 35, 3, 'h', 1, 10, 18, 30, 20, 'f'},
+        {"squid", squids, 400, 0, 0, false, 4, 50, 40, 3, 'h', 1, 10, 18, 30, 20, 'f'},
+        {"attack sub", attack_subs, 400, 0, 0, false, 7, 60, 50, 3, 'w', 1, 10, 18, 30, 20, 'f'},
+        {"depth charge", depth_charges, 400, 0, 0, false, 7, 60, 50, 3, 'f', 1, 10, 18, 30, 20, 'f'},
+        {"anglerfish", anglerfish, 300, 0, 0, true, 7, 45, 30, 3, 'f', 1, 10, 18, 15, 10, 'f'},
+    };
+    enum Pass { PLAYER, BOMB, LASER, SMART, TELERAY };
+    const char* pass_names[] = {"contact", "bomb", "laser", "smart bomb", "teleport beam"};
+    for (int pass = PLAYER; pass <= TELERAY; ++pass) {
+        for (const Recipe& r : recipes) {
+            const bool small_diver = r.pool == small_divers;
+            if (small_diver && pass != BOMB && pass != LASER)
+                continue;
+            SetUp();
+            smart_bombs = 3;
+            mini_sub_ring = 0;
+            BOB* t = Place(&r.pool[0], 300, 200);
+            t->vx = 3;
+            t->vy = small_diver ? 47 : -4;
+            BOB* attacker = pass == PLAYER ? &craft : pass == BOMB ? &bombs[0] : pass == LASER ? &laser_shots[0] : nullptr;
+            if (attacker) {
+                bool found = false;
+                for (int dy = -60; dy <= 60 && !found; ++dy)
+                    for (int dx = -120; dx <= 120 && !found; ++dx) {
+                        attacker->x = 300 + dx;
+                        attacker->y = 200 + dy;
+                        found = BOB_collide(t, attacker, r.target_inset, r.attacker_inset) != 0;
+                    }
+                ASSERT_TRUE(found) << r.name;
+                attacker->state = 1;
+                attacker->vx = 0;
+            }
+            Random_seed(777);
+            switch (pass) {
+            case PLAYER: Player_collisions(); break;
+            case BOMB: Bomb_collisions(); break;
+            case LASER: Laser_shots_update(); break;
+            case SMART: Smart_bomb_blast(); break;
+            default: Teleray_collisions(); break;
+            }
+            const std::string where = std::string(r.name) + " by " + pass_names[pass];
+            EXPECT_EQ(t->state, 0) << where;
+            EXPECT_EQ(score, r.score) << where;
+            if (attacker && pass != PLAYER) {
+                EXPECT_EQ(attacker->state, 0) << where << ": the weapon is used up";
+            }
+            if (pass == PLAYER) {
+                EXPECT_EQ(craft.state, 25) << where;
+            }
+
+            const bool sweeping = pass == SMART || pass == TELERAY;
+            const bool weapon = pass == BOMB || pass == LASER;
+            const bool walker = r.pool == walkers, baby = r.pool == baby_puffers;
+            const bool second_explosion = sweeping || (weapon && walker);
+            const bool second_bubble = sweeping || (weapon && (walker || baby));
+            Draws d{777};
+            auto spot = [&](char kind, bool second, int* sx, int* sy) {
+                int bx = t->x, by = t->y;
+                if (kind == 'w')
+                    bx -= 25, by -= 15;
+                if (kind == 'f') {
+                    int ry = d.Next() % t->height, rx = d.Next() % t->width;
+                    *sx = bx + rx, *sy = by + ry;
+                } else if (second) {
+                    int ry = d.Next() % (t->height / 2), rx = d.Next() % (t->width / 2);
+                    *sx = bx + rx, *sy = by + ry;
+                } else {
+                    int ry = d.Next() % t->height, rx = d.Next() % t->width;
+                    *sx = bx + rx / 2, *sy = by + ry / 2;
+                }
+            };
+            const bool burst = r.burst && !(sweeping && r.pool == divers);
+            if (burst) {
+                int jx = d.Next() % 4 - 2;
+                d.Next();
+                const int base_vx = small_diver ? 0 : 3;
+                EXPECT_EQ(particles[0].vx, int(base_vx + jx + 10 * cos_table[6])) << where;
+                EXPECT_EQ(particles[0].x, 300 + t->width / 2) << where;
+                for (int k = 1; k < 60; ++k)
+                    d.Next(), d.Next();
+            }
+            EXPECT_EQ(particle_ring, burst ? 60 : 0) << where;
+            const bool releases = r.pool == sub_pods && !sweeping;
+            for (int m = 0; m < 3 && releases; ++m) {
+                int oy = d.Next() % t->height, ox = d.Next() % t->width;
+                EXPECT_EQ(mini_subs[m].state, 1) << where;
+                EXPECT_EQ(mini_subs[m].x, 300 + ox) << where;
+                EXPECT_EQ(mini_subs[m].y, 200 + oy) << where;
+            }
+            EXPECT_EQ(mini_sub_ring, releases ? 3 : 0) << where;
+            int bubbles_per_volley = r.bubbles;
+            if (sweeping && (r.pool == whales || r.pool == jellyfish))
+                bubbles_per_volley = 1;
+            int bubble = 0;
+            for (int v = 0; v < r.volleys; ++v) {
+                const int frame = d.Next() % r.frames;
+                int sx, sy;
+                spot(r.espot, second_explosion, &sx, &sy);
+                const BOB& e = explosions[v + 1];
+                EXPECT_EQ(e.frame, frame) << where << " volley " << v;
+                EXPECT_EQ(e.x, sx) << where << " volley " << v;
+                EXPECT_EQ(e.y, sy) << where << " volley " << v;
+                EXPECT_EQ(e.timer_a, r.ew) << where;
+                EXPECT_EQ(e.timer_b, r.eh) << where;
+                for (int b = 0; b < bubbles_per_volley; ++b) {
+                    const int vy = r.bvy - d.Next() % (2 * r.bvy);
+                    const int vx = r.bvx - d.Next() % (2 * r.bvx);
+                    spot(r.bspot, second_bubble, &sx, &sy);
+                    d.Next();
+                    const int bw = d.Next() % r.bw + 5, bh = d.Next() % r.bh + 10;
+                    ++bubble;
+                    EXPECT_EQ(bubbles[bubble].vx, vx) << where;
+                    EXPECT_EQ(bubbles[bubble].vy, vy) << where;
+                    EXPECT_EQ(bubbles[bubble].x, sx) << where;
+                    EXPECT_EQ(bubbles[bubble].y, sy) << where;
+                    EXPECT_EQ(bubble_draw_width[bubble], bw) << where;
+                    EXPECT_EQ(bubble_draw_height[bubble], bh) << where;
+                }
+            }
+            EXPECT_EQ(explosion_ring, r.volleys) << where;
+            EXPECT_EQ(bubble_ring, r.volleys * bubbles_per_volley) << where;
+            EXPECT_EQ(random_state, d.s) << where << ": no draw more, no draw fewer";
+        }
+    }
 }
 
 }  // namespace

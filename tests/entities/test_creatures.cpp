@@ -164,4 +164,105 @@ TEST_F(CreaturesTest, BabyPufferRingOverwrites)
     EXPECT_EQ(baby_puffers[29].x, 6);
 }
 
+
+struct Draws {
+    uint32_t s;
+    int Next()
+    {
+        s = s * 1103515245u + 12345u;
+        return int((s >> 16) & 32767u);
+    }
+};
+
+TEST_F(CreaturesTest, PufferShedsWithItsDrawsInOrder)
+{
+    // A puffer on screen and just swelling: one draw decides, then r1 gives
+    // the baby's vertical drift and r2 its horizontal drift.
+    int shed = 0;
+    for (uint32_t seed = 1; seed < 400; ++seed) {
+        SetUp();
+        BOB& p = puffers[0];
+        p.state = PUFFER_ROAMING;
+        p.x = 300;
+        p.y = 200;
+        p.vx = 2;
+        p.vy = 1;
+        craft.x = 400;  // within reach: it puffs up in this frame too
+        Random_seed(seed);
+        Puffer_update();
+        Draws r{seed};
+        EXPECT_EQ(p.state, PUFFER_PUFFED);
+        EXPECT_EQ(p.x, 304) << "moved once roaming and once puffed up";
+        EXPECT_EQ(p.y, 202);
+        if (r.Next() % 40 == 4) {
+            const int r1 = r.Next(), r2 = r.Next();
+            ++shed;
+            const BOB& b = baby_puffers[0];
+            EXPECT_EQ(b.state, 1) << seed;
+            EXPECT_EQ(b.x, 302) << seed;
+            EXPECT_EQ(b.vx, r2 % 4 - 2) << seed;
+            EXPECT_EQ(b.vy, r1 % 4 - 2) << seed;
+        } else {
+            EXPECT_EQ(baby_puffers[0].state, 0) << seed;
+        }
+        EXPECT_EQ(random_state, r.s) << seed;
+    }
+    EXPECT_GT(shed, 0);
+}
+
+TEST_F(CreaturesTest, JellyfishPulseAndGlideInOneMovement)
+{
+    // From a fresh pulse to the right the jellyfish covers 32 + 31 + ... + 4
+    // and then glides 6, 5, ..., 0 without a pause, then decides again.
+    BOB& j = jellyfish[0];
+    j.state = JELLY_PULSE_RIGHT;
+    j.timer_b = 32;
+    j.x = 0;
+    craft.x = -500;  // behind it: after the glide it turns to glide left
+    int frames = 0;
+    while (j.state != JELLY_GLIDE_LEFT && frames < 100) {
+        Jellyfish_update();
+        ++frames;
+    }
+    int pulse = 0, glide = 0;
+    for (int v = 4; v <= 32; ++v) pulse += v;
+    for (int v = 0; v <= 6; ++v) glide += v;
+    EXPECT_EQ(j.x, pulse + glide - 6) << "the left glide takes its first step in the deciding frame";
+    EXPECT_EQ(frames, 29 + 6);
+    EXPECT_EQ(j.frame, 2);
+}
+
+TEST_F(CreaturesTest, AnglerfishFiresFromItsMouth)
+{
+    struct Case { int craft_x, muzzle, vx, frame; } cases[] = {
+        {100, -34, -16, 2},
+        {500, 60, 16, 0},
+    };
+    for (const Case& c : cases) {
+        bool fired = false;
+        for (uint32_t seed = 1; seed < 200 && !fired; ++seed) {
+            SetUp();
+            BOB& a = anglerfish[5];
+            a.state = 1;
+            a.x = 300;
+            a.y = 200;
+            a.vx = c.vx > 0 ? 1 : -1;  // already heading for the craft: no turning draws
+            craft.x = c.craft_x;
+            craft.y = 190;  // craft y + 20 lies inside the fish's height
+            Random_seed(seed);
+            Anglerfish_update();
+            const BOB& l = enemy_lasers[0];
+            if (!l.state)
+                continue;
+            fired = true;
+            EXPECT_EQ(l.x, a.x + c.muzzle);
+            EXPECT_EQ(l.y, 200 - 3);
+            EXPECT_EQ(l.vx, c.vx);
+            EXPECT_EQ(l.frame, c.frame);
+            EXPECT_EQ(l.timer_a, 5) << "tied to the fish that fired it";
+        }
+        EXPECT_TRUE(fired) << c.craft_x;
+    }
+}
+
 }  // namespace

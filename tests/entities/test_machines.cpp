@@ -137,4 +137,52 @@ TEST_F(MachinesTest, SinkingChargeLeavesATrail)
     EXPECT_EQ(bubbles[1].y, -295 + 29 - 16);
 }
 
+
+TEST_F(MachinesTest, MiniSubAnimatesOnTheBandOfTheCraftsSide)
+{
+    // Forward cycles 0..7 (craft to the right) or 8..15 (to the left) while the
+    // craft is lower; backward while it is higher; level leaves the frame.
+    enum { LOWER = 100, LEVEL = 0, HIGHER = -100 };
+    struct Case { int craft_dy, craft_dx, frame, frame_after; } cases[] = {
+        {LOWER, 300, 3, 4},   {LOWER, 300, 7, 0},    {LOWER, 300, 12, 0},
+        {LOWER, -300, 3, 9},  {LOWER, -300, 15, 8},
+        {HIGHER, 300, 12, 6}, {HIGHER, 300, 0, 7},   {HIGHER, 300, 5, 4},
+        {HIGHER, -300, 8, 15}, {HIGHER, -300, 12, 11}, {HIGHER, -300, 3, 15},
+        {LEVEL, 300, 5, 5},   {LEVEL, -300, 12, 12},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        BOB& m = mini_subs[0];
+        m.state = 1;
+        m.x = 1000;  // too far to ping
+        m.y = 200;
+        m.frame = c.frame;
+        craft.x = 1000 + c.craft_dx;
+        craft.y = 200 - 20 + c.craft_dy;
+        Mini_sub_update();
+        EXPECT_EQ(m.frame, c.frame_after) << c.craft_dy << " " << c.craft_dx << " from " << c.frame;
+        EXPECT_EQ(m.timer_b, c.craft_dy > 0 ? 1 : c.craft_dy < 0 ? -1 : 0) << "builds up from still at one a frame";
+    }
+}
+
+TEST_F(MachinesTest, SubPodCourseDrawsInOrder)
+{
+    BOB& p = sub_pods[0];
+    p.state = 1;
+    p.x = 300;
+    p.y = 200;
+    p.timer_a = 0;
+    Random_seed(55);
+    Sub_pod_update();
+    struct { uint32_t s; int Next() { s = s * 1103515245u + 12345u; return int((s >> 16) & 32767u); } } r{55};
+    const int vx = r.Next() % 12 - 6, vy = r.Next() % 12 - 6, t = r.Next() % 500 + 50;
+    EXPECT_EQ(p.vx, vx);
+    EXPECT_EQ(p.vy, vy);
+    EXPECT_EQ(p.timer_a, t);
+    EXPECT_EQ(p.x, 300 + vx);
+    EXPECT_EQ(p.y, 200 + vy);
+    EXPECT_EQ(p.frame, 1);
+    EXPECT_EQ(random_state, r.s);
+}
+
 }  // namespace

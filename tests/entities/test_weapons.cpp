@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "combat/effects.h"
 #include "combat/pending_combat.h"
 #include "entities/pools.h"
@@ -131,6 +133,62 @@ TEST_F(WeaponsTest, OrbRisesAndIsCaughtByTheCraft)
     craft.y = powerup_orb.y;
     Powerup_update();
     EXPECT_EQ(powerup_orb.state, 0);
+}
+
+
+TEST_F(WeaponsTest, GateCyclesAndItsLightFollowsAcrossTheSeam)
+{
+    gate = BOB{};
+    gate.width = 91;
+    gate.height = 81;
+    gate.state = 1;
+    gate.x = 2718;
+    gate.y = 200;
+    gate_light = BOB{};
+    gate_light.width = 72;
+    gate_light.height = 77;
+    scroll_dx = 5;
+    std::vector<int> gate_frames, light_frames;
+    for (int i = 0; i < 12; ++i) {
+        Gate_update();
+        gate_frames.push_back(gate.frame);
+        light_frames.push_back(gate_light.frame);
+        EXPECT_EQ(gate_light.x, gate.x + 9);
+        if (i == 0) {
+            EXPECT_EQ(gate.x, WORLD_LEFT) << "pushed past the seam, it jumps to the other end";
+        }
+        if (i == 1) {
+            EXPECT_EQ(gate.x, WORLD_LEFT + 5);
+        }
+    }
+    EXPECT_EQ(gate_frames, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 1}));
+    EXPECT_EQ(light_frames, (std::vector<int>{1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0}));
+}
+
+TEST_F(WeaponsTest, OrbDriftsByItsDraws)
+{
+    powerup_orb = BOB{};
+    powerup_orb.width = 85;
+    powerup_orb.height = 75;
+    Powerup_start(300, 300);
+    powerup_orb.timer_b = 2;
+    int changed = 0;
+    for (uint32_t seed = 1; seed < 300; ++seed) {
+        powerup_orb.x = 300;
+        powerup_orb.y = 300;
+        powerup_orb.timer_b = 2;
+        Random_seed(seed);
+        Powerup_update();
+        struct { uint32_t s; int Next() { s = s * 1103515245u + 12345u; return int((s >> 16) & 32767u); } } r{seed};
+        int drift = 2;
+        if (r.Next() % 20 == 5)
+            drift = r.Next() % 10 - 5, ++changed;
+        EXPECT_EQ(powerup_orb.timer_b, drift) << seed;
+        EXPECT_EQ(powerup_orb.x, 300 + drift) << seed;
+        EXPECT_EQ(powerup_orb.y, 297) << seed;
+        EXPECT_EQ(random_state, r.s) << seed;
+    }
+    EXPECT_GT(changed, 0);
 }
 
 }  // namespace
