@@ -1,28 +1,24 @@
-// The program's entry and outer loop. For now the front end and the play
-// loop are empty stand-ins that only prove the display, input and clock.
+// The outer loop: the front-end loop, the game start (record, play back or
+// play), the play loop, and back; each inner loop pumps at most one window
+// message per pass.
 #include "shell/winmain.h"
 
-#include <cstdio>
-
+#include "platform/bitmap.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/host/host.h"
 #include "platform/input.h"
-#include "platform/text.h"
+#include "platform/sound.h"
+#include "shell/demo.h"
 #include "shell/globals.h"
 #include "shell/options.h"
+#include "shell/pending_shell.h"
+#include "shell/random.h"
+#include "shell/scores.h"
+#include "shell/shell.h"
+#include "shell/trace.h"
 
-void Run_log_init()
-{
-    char path[OPTION_PATH_MAX + 32];
-    if (!Save_path("runtime.log", path, sizeof path)) return;
-    FILE* log = std::fopen(path, "w");
-    if (!log) return;
-    std::fputs("File initialized\n\n", log);
-    std::fclose(log);
-}
-
-void Screen_clear(int colour) { Rect_fill(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, colour, primary_surface); }
+#include <cstring>
 
 int Window_pump()
 {
@@ -32,62 +28,49 @@ int Window_pump()
     case HOST_EVENT_FOCUS_OUT: app_active = 0; break;
     default: break;
     }
-    return 1;
+    return !Host_quit_requested();
 }
 
 namespace {
 
-// The empty front end: Enter starts a game, Escape quits.
-void Skeleton_front_end_frame()
+// While the program is not in front, play waits this long between passes.
+constexpr uint32_t INACTIVE_SLEEP_MS = 10;
+
+// Load a full-screen background with its palette; the screen keeps that palette.
+void Background_load(const char* file_name, PICTURE* picture, PALETTE_ENTRY* palette, bool blink)
 {
-    Clock_start();
-    Keyboard_read();
-    Mouse_read();
-    Joystick_read();
-    Rect_fill(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 128 + 20, back_surface);
-    int bar = static_cast<int>(Host_flip_count() % 64) * 10;
-    Rect_fill(bar, 300, bar + 40, 320, 192 + 63, back_surface);
-    Text_draw("Brinefall", 270, 200, RGB(255, 255, 255), back_surface);
-    Text_draw("Enter: play    Escape: quit", 220, 240, RGB(0, 255, 0), back_surface);
-    Display_flip();
-    if (Key_down(DIK_RETURN)) game_state = GAME_STATE_PLAY;
-    if (Key_down(DIK_ESCAPE)) {
-        game_state = GAME_STATE_PLAY;
-        program_running = 0;
-    }
-    Clock_wait(50);
+    // A file that cannot be read leaves the sheet's last palette and an empty picture.
+    Bitmap_load(&work_bitmap, file_name);
+    Palette_set(work_bitmap.palette);
+    if (blink)
+        Blink_update();
+    Palette_get(palette);
+    Picture_create(picture, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    Picture_load(picture, &work_bitmap, 0, 0, 1);
+    Bitmap_unload(&work_bitmap);
 }
 
-// The empty play loop: a square that the arrows move; Escape ends the game.
-void Skeleton_play_frame()
+// R records (also with E), E alone plays back; the seed and the ten
+// discarded draws are the same in all three modes.
+void Game_start()
 {
-    static int x = 300, y = 220;
-    Clock_start();
-    Keyboard_read();
-    Mouse_read();
-    Joystick_read();
-    if (app_active) {
-        x += (Key_down(DIK_RIGHT) - Key_down(DIK_LEFT)) * 4 + joy_data.x / 4;
-        y += (Key_down(DIK_DOWN) - Key_down(DIK_UP)) * 4 + joy_data.y / 4;
-        x = x < 0 ? 0 : x > SCREEN_WIDTH - 40 ? SCREEN_WIDTH - 40 : x;
-        y = y < 0 ? 0 : y > SCREEN_HEIGHT - 40 ? SCREEN_HEIGHT - 40 : y;
-        Rect_fill(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 0, back_surface);
-        Rect_fill(x, y, x + 40, y + 40, 63, back_surface);
-        Text_draw_font("Escape ends the game", 10, 10, RGB(255, 255, 0));
-        Display_flip();
-        if (Key_down(DIK_ESCAPE)) game_state = GAME_STATE_FRONT_END;
+    Fade_to_black();
+    if (Key_down(DIK_R)) {
+        Demo_record_open();
+        recording = 1;
+        playback = 0;
+    } else {
+        recording = 0;
+        if (Key_down(DIK_E))
+            Demo_playback_open();
+        else
+            playback = 0;
     }
-    Clock_wait(33);
-}
-
-void Skeleton_shutdown()
-{
-    Screenshot_at_exit();
-    Text_shutdown();
-    Display_shutdown();
-    Keyboard_release();
-    Joystick_release();
-    Mouse_release();
+    Random_seed(static_cast<uint32_t>(seed));
+    Rand_warmup();
+    Screen_clear(0);
+    new_game_pending = 1;
+    intro_frames = 0;
 }
 
 }  // namespace
@@ -95,27 +78,42 @@ void Skeleton_shutdown()
 int WinMain()
 {
     Run_log_init();
-    Display_init(SCREEN_WIDTH, SCREEN_HEIGHT, 8);
-    Text_init();
-    Game_font_create();
-    Input_init();
-    Keyboard_init();
-    Joystick_init(-16, 16, -16, 16);
-    Mouse_init();
-    Screen_clear(0);
+    if (options.trace[0])
+        Trace_open(options.trace);
+    Game_init();
+    Scores_load();
+    Scores_save();   // creates the file with the table as loaded
+    Scan_chars_init();
 
     while (program_running) {
-        while (game_state == GAME_STATE_FRONT_END) {
-            if (!Window_pump()) goto quit;
-            Skeleton_front_end_frame();
+        Background_load("splitpan.BMP", &splitpan_picture, splitpan_palette, false);
+        Background_load("mainmenv.BMP", &menu_picture, menu_palette, false);
+        std::memcpy(controls_edit, controls, sizeof controls_edit);
+        Sound_play(sound_noise, SOUND_PLAY_LOOPING);
+
+        while (game_state != GAME_STATE_PLAY) {
+            if (!Window_pump())
+                goto quit;
+            Front_end_frame();
         }
-        if (!program_running) break;
+
+        Game_start();
+        Sound_stop(sound_noise);
+        Background_load("bg3.BMP", &play_picture, play_palette, true);
+        if (!program_running)
+            break;
+        New_game_reset();
+
         while (game_state != GAME_STATE_FRONT_END) {
-            if (!Window_pump()) goto quit;
-            Skeleton_play_frame();
+            if (!Window_pump())
+                goto quit;
+            if (Game_main() == 1)
+                Trace_frame();
+            else
+                Clock_sleep(INACTIVE_SLEEP_MS);   // in the background: no busy spin
         }
     }
 quit:
-    Skeleton_shutdown();
+    Game_shutdown();
     return 0;
 }

@@ -1,11 +1,13 @@
-// Program entry (in the role of WinMain): the window messages, the run log,
-// the outer loop between the front end and play, and Screen_clear.
+// Program entry (in the role of WinMain): the window messages, the outer loop
+// between the front end and play.
 #pragma once
 
-// Start the display and input, run the outer loop until quit, shut down.
-// Returns the program's exit status.
+#include "shell/shell.h"
+
+// Start everything, alternate between the front end and play until the
+// player quits or the window is closed, shut down. Returns the exit status.
 int WinMain();
-// Remove at most one window message; 0 when it was the quit message.
+// Remove at most one window message and act on it as the window procedure
+// (Window_proc) would (the focus sets
+// app_active); 0 when it was the quit message.
 int Window_pump();
-void Run_log_init();
-void Screen_clear(int colour);

@@ -1,0 +1,122 @@
+#include "shell/demo.h"
+
+#include <bit>
+#include <cstdio>
+#include <cstring>
+
+#include "shell/globals.h"
+#include "shell/options.h"
+
+uint8_t demo_frame[DEMO_FRAME_BYTES];
+static_assert(std::endian::native == std::endian::little, "demo records are little-endian");
+
+int32_t recording = 0;
+int32_t playback = 0;
+
+static FILE* demo_write_stream = nullptr;
+static FILE* demo_read_stream = nullptr;
+
+static FILE* Open_save_file(const char* name, const char* mode)
+{
+    char path[OPTION_PATH_MAX + 32];
+    if (!Save_path(name, path, sizeof path))
+        return nullptr;
+    FILE* f = std::fopen(path, mode);
+    if (!f && mode[0] == 'w')
+        std::fprintf(stderr, "brinefall: cannot create %s\n", path);
+    return f;
+}
+
+void Demo_record_open()
+{
+    if (FILE* f = Open_save_file("seed.dat", "wb")) {
+        const uint32_t s = static_cast<uint32_t>(seed);
+        const uint8_t bytes[4] = {static_cast<uint8_t>(s), static_cast<uint8_t>(s >> 8),
+                                  static_cast<uint8_t>(s >> 16), static_cast<uint8_t>(s >> 24)};
+        std::fwrite(bytes, 1, sizeof bytes, f);
+        std::fclose(f);
+    }
+    // A recording left open by a game that never reached its end is closed.
+    Demo_record_close();
+    demo_write_stream = Open_save_file("demo.dat", "wb");
+}
+
+void Demo_playback_open()
+{
+    if (FILE* f = Open_save_file("seed.dat", "rb")) {
+        uint8_t bytes[4];
+        // A seed file shorter than 4 bytes leaves the current seed.
+        if (std::fread(bytes, 1, sizeof bytes, f) == sizeof bytes)
+            seed = static_cast<int32_t>(bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) |
+                                        (static_cast<uint32_t>(bytes[3]) << 24));
+        std::fclose(f);
+    }
+    if (demo_read_stream)
+        std::fclose(demo_read_stream);
+    demo_read_stream = Open_save_file("demo.dat", "rb");
+    playback = 1;
+}
+
+void Demo_write_frame()
+{
+    if (demo_write_stream)
+        std::fwrite(demo_frame, 1, DEMO_FRAME_BYTES, demo_write_stream);
+}
+
+int Demo_read_frame()
+{
+    if (!demo_read_stream)
+        return 0;
+    uint8_t next[DEMO_FRAME_BYTES];
+    if (std::fread(next, 1, DEMO_FRAME_BYTES, demo_read_stream) != DEMO_FRAME_BYTES)
+        return 0;   // a partial record is not applied
+    std::memcpy(demo_frame, next, DEMO_FRAME_BYTES);
+    return 1;
+}
+
+void Demo_record_close()
+{
+    if (demo_write_stream)
+        std::fclose(demo_write_stream);
+    demo_write_stream = nullptr;
+}
+
+void Demo_playback_close()
+{
+    if (demo_read_stream)
+        std::fclose(demo_read_stream);
+    demo_read_stream = nullptr;
+    playback = 0;
+}
+
+void Demo_record_input()
+{
+    std::memcpy(demo_frame + DEMO_KEYS_OFFSET, key_state, sizeof key_state);
+    std::memcpy(demo_frame + DEMO_JOY_OFFSET, &joy_data, sizeof joy_data);
+    Demo_write_frame();
+}
+
+void Demo_replace_input()
+{
+    Demo_read_frame();
+    std::memcpy(key_state, demo_frame + DEMO_KEYS_OFFSET, sizeof key_state);
+    std::memcpy(&joy_data, demo_frame + DEMO_JOY_OFFSET, sizeof joy_data);
+}
+
+void Demo_frame_input()
+{
+    if (recording)
+        Demo_record_input();
+    if (playback)
+        Demo_replace_input();
+}
+
+void Demo_close()
+{
+    if (recording)
+        Demo_record_close();
+    if (playback)
+        Demo_playback_close();
+    recording = 0;
+    playback = 0;
+}
