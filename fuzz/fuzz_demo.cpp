@@ -16,7 +16,8 @@
 #include "shell/demo.h"
 #include "shell/globals.h"
 #include "shell/options.h"
-#include "shell/pending_shell.h"
+#include "frame/craft.h"
+#include "frame/frame.h"
 #include "shell/random.h"
 #include "shell/shell.h"
 
