@@ -71,6 +71,7 @@ int BOB_load_frame(BOB* bob, const BMP_SHEET* sheet, int index, int a, int b, in
     if (index >= 0 && index < BOB_MAX_FRAMES && bob->frames[index]) {
         SURFACE* img = bob->frames[index];
         Sheet_copy_area(sheet, a, b, bob->width, bob->height, img->pixels, img->pitch);
+        Stretch_cache_forget(img);
     }
     bob->attributes |= BOB_LOADED;
     return 1;

@@ -290,6 +290,7 @@ void Surface_release(SURFACE* s)
 {
     if (!s)
         return;
+    Stretch_cache_forget(s);
     if (s->prev_image)
         s->prev_image->next_image = s->next_image;
     else if (image_list == s)
@@ -303,8 +304,76 @@ void Surface_release(SURFACE* s)
 
 int Surface_live_count() { return image_count; }
 
+// Stretched frames kept ready: the game draws the same small frames at the
+// same few sizes every frame (explosions, bubbles), so each stretch is made
+// once and then laid down with the plain keyed copy. The result is the same
+// pixel for pixel as stretching on the fly.
+namespace {
+
+constexpr int STRETCH_CACHE_SLOTS = 1024;  // two-way: a pair of slots per key
+constexpr int STRETCH_CACHE_BYTES = 4096;
+
+struct STRETCH_ENTRY {
+    const SURFACE* src;
+    int32_t sw, sh, dw, dh;
+    uint32_t used;  // the stamp of its last use, to choose which of a pair to replace
+    uint8_t pixels[STRETCH_CACHE_BYTES];
+};
+STRETCH_ENTRY stretch_cache[STRETCH_CACHE_SLOTS];
+uint32_t stretch_stamp;
+
+const int* Stretch_columns(int first, int count, int sw, int dw);
+
+const STRETCH_ENTRY* Stretched(const SURFACE* src, int sw, int sh, int dw, int dh)
+{
+    if (dw * dh > STRETCH_CACHE_BYTES)
+        return nullptr;
+    const uintptr_t key = reinterpret_cast<uintptr_t>(src) / alignof(SURFACE);
+    const size_t pair = ((key * 2654435761u + static_cast<uint32_t>(sw * 31 + sh * 131 + dw * 7919 + dh * 104729)) %
+                         (STRETCH_CACHE_SLOTS / 2)) * 2;
+    ++stretch_stamp;
+    for (size_t i = pair; i < pair + 2; ++i) {
+        STRETCH_ENTRY& e = stretch_cache[i];
+        if (e.src == src && e.sw == sw && e.sh == sh && e.dw == dw && e.dh == dh) {
+            e.used = stretch_stamp;
+            return &e;
+        }
+    }
+    STRETCH_ENTRY& e = stretch_cache[stretch_cache[pair].used <= stretch_cache[pair + 1].used ? pair : pair + 1];
+    const int* xmap = Stretch_columns(0, dw, sw, dw);
+    int sy = 0, rem = 0;
+    for (int y = 0; y < dh; ++y, rem += sh) {
+        while (rem >= dh) {
+            rem -= dh;
+            ++sy;
+        }
+        const uint8_t* srow = src->pixels + static_cast<size_t>(sy) * src->pitch;
+        uint8_t* out = e.pixels + static_cast<size_t>(y) * dw;
+        for (int x = 0; x < dw; ++x)
+            out[x] = srow[xmap[x]];
+    }
+    e.src = src;
+    e.sw = sw;
+    e.sh = sh;
+    e.dw = dw;
+    e.dh = dh;
+    e.used = stretch_stamp;
+    return &e;
+}
+
+}  // namespace
+
+void Stretch_cache_forget(const SURFACE* src)
+{
+    for (STRETCH_ENTRY& e : stretch_cache)
+        if (e.src == src)
+            e.src = nullptr;
+}
+
+namespace {
+
 // The source columns of a stretched blit, stepped without division.
-static const int* Stretch_columns(int first, int count, int sw, int dw)
+const int* Stretch_columns(int first, int count, int sw, int dw)
 {
     static int columns[8192];
     int64_t start = static_cast<int64_t>(first) * sw;
@@ -319,6 +388,8 @@ static const int* Stretch_columns(int first, int count, int sw, int dw)
     }
     return columns;
 }
+
+}  // namespace
 
 int Blit_keyed(const SURFACE* src, int sw, int sh, SURFACE* dst, int dx, int dy, int dw, int dh)
 {
@@ -337,6 +408,12 @@ int Blit_keyed(const SURFACE* src, int sw, int sh, SURFACE* dst, int dx, int dy,
         list = dst->clipper->rects;
     }
     const bool stretched = sw != dw || sh != dh;
+    if (stretched) {
+        if (const STRETCH_ENTRY* e = Stretched(src, sw, sh, dw, dh)) {
+            const SURFACE ready{const_cast<uint8_t*>(e->pixels), dw, dh, dw, 0, nullptr, nullptr, nullptr};
+            return Blit_keyed(&ready, dw, dh, dst, dx, dy, dw, dh);
+        }
+    }
     for (int r = 0; r < n; ++r) {
         int cl = std::max({list[r].left, 0, dx});
         int ct = std::max({list[r].top, 0, dy});
@@ -362,8 +439,14 @@ int Blit_keyed(const SURFACE* src, int sw, int sh, SURFACE* dst, int dx, int dy,
         const int* xmap = Stretch_columns(cl - dx, w, sw, dw);
         static uint8_t stretched_row[8192];
         int expanded = -1;
-        for (int y = ct; y < cb; ++y) {
-            const int sy = static_cast<int>(static_cast<int64_t>(y - dy) * sh / dh);
+        // Source row floor((y - dy) * sh / dh), stepped without division.
+        const int64_t row_start = static_cast<int64_t>(ct - dy) * sh;
+        int sy = static_cast<int>(row_start / dh), row_rem = static_cast<int>(row_start % dh);
+        for (int y = ct; y < cb; ++y, row_rem += sh) {
+            while (row_rem >= dh) {
+                row_rem -= dh;
+                ++sy;
+            }
             if (sy != expanded) {
                 const uint8_t* __restrict srow = src->pixels + static_cast<size_t>(sy) * src->pitch;
                 uint8_t* __restrict row = stretched_row;

@@ -71,6 +71,9 @@ int Surface_live_count();
 // the rectangle (dx, dy)-(dx + dw, dy + dh) of dst, stretched when the sizes
 // differ; cut to dst's clipper, and always to dst itself.
 int Blit_keyed(const SURFACE* src, int sw, int sh, SURFACE* dst, int dx, int dy, int dw, int dh);
+// Stretched copies of a frame image are kept for reuse; whoever changes an
+// image's pixels after it was drawn stretched forgets them.
+void Stretch_cache_forget(const SURFACE* src);
 
 // Present the primary surface when its pixels or the palette changed since
 // the last presentation. Called at flips, waits and input reads.

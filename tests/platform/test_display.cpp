@@ -152,3 +152,42 @@ TEST_F(DisplayTest, SnapshotGoesThroughThePalette)
 }
 
 }  // namespace
+
+namespace {
+
+// Stretching through the kept copies gives the same pixels as the on-the-fly
+// stretch, on first and later draws, and follows a frame whose pixels change.
+TEST_F(DisplayTest, KeptStretchesMatchTheDirectStretch)
+{
+    SURFACE* img = Surface_create(24, 16);
+    ASSERT_NE(img, nullptr);
+    auto paint = [&](int salt) {
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 24; ++x)
+                img->pixels[y * 24 + x] = (x * 7 + y * 3 + salt) % 5 ? uint8_t(1 + (x + y + salt) % 200) : 0;
+    };
+    auto expected = [&](int dw, int dh, int x, int y) {
+        return img->pixels[(int64_t(y) * 15 / dh) * 24 + int64_t(x) * 23 / dw];
+    };
+    struct Case { int dw, dh; } cases[] = {{40, 30}, {17, 9}, {90, 70} /* too big to keep */};
+    for (int salt : {0, 1}) {
+        paint(salt);
+        Stretch_cache_forget(img);
+        for (const Case& c : cases)
+            for (int pass = 0; pass < 2; ++pass) {
+                Surface_fill(back_surface, 250);
+                Blit_keyed(img, 23, 15, back_surface, 30, 20, c.dw, c.dh);
+                int wrong = 0;
+                for (int y = 0; y < c.dh; ++y)
+                    for (int x = 0; x < c.dw; ++x) {
+                        uint8_t want = expected(c.dw, c.dh, x, y);
+                        uint8_t got = back_surface->pixels[(20 + y) * 640 + 30 + x];
+                        wrong += got != (want ? want : 250);
+                    }
+                EXPECT_EQ(wrong, 0) << c.dw << "x" << c.dh << " pass " << pass << " salt " << salt;
+            }
+    }
+    Surface_release(img);
+}
+
+}  // namespace
