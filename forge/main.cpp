@@ -2,6 +2,7 @@
 // forge --contact-sheet FILE.png  every sprite sheet's frames on one picture
 // forge --preview NAME OUT.wav    one sound resampled to 44100 Hz as heard
 // forge --icons DIR               the desktop icons, brinefall-N.png
+// forge --renders DIR             PNG views of the sceneries, screens and panels
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -16,7 +17,8 @@ static void usage(FILE* to)
         "usage: forge --out DIR\n"
         "       forge --contact-sheet FILE.png\n"
         "       forge --preview NAME OUT.wav\n"
-        "       forge --icons DIR\n");
+        "       forge --icons DIR\n"
+        "       forge --renders DIR\n");
 }
 
 int main(int argc, char** argv)
@@ -35,6 +37,7 @@ int main(int argc, char** argv)
     if (argc == 3 && std::strcmp(argv[1], "--contact-sheet") == 0)
         return Forge_contact_sheet(argv[2]) ? 0 : 1;
     if (argc == 3 && std::strcmp(argv[1], "--icons") == 0) return Forge_icons(argv[2]) ? 0 : 1;
+    if (argc == 3 && std::strcmp(argv[1], "--renders") == 0) return Forge_renders(argv[2]) ? 0 : 1;
     if (argc == 4 && std::strcmp(argv[1], "--preview") == 0)
         return Forge_preview(argv[2], argv[3]) ? 0 : 1;
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {

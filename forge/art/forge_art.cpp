@@ -19,5 +19,6 @@ int Forge_art(const std::string& out_dir)
 {
     int ok = 1;
     for (const Sheet_def& def : All_sheets()) ok &= Sheet_write(def, out_dir);
+    ok &= Forge_scenes(out_dir);
     return ok;
 }

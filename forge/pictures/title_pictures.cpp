@@ -1,0 +1,208 @@
+// The studio marks "vorlan8.bmp" and "quenby.bmp", the title "title.bmp" and
+// the closing picture "end.bmp": 640 by 480, each with its own palette.
+#include <algorithm>
+#include <cmath>
+
+#include "art/art_kit.h"
+#include "pictures/own_palette.h"
+#include "pictures/pictures.h"
+#include "scenes/scene_kit.h"
+#include "ui/ui_kit.h"
+
+namespace {
+
+constexpr int W = 640, H = 480;
+
+struct Rgb {
+    double r, g, b;
+};
+
+Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+
+// A vertical gradient with a soft round glow.
+void backdrop(Rgb_image& img, Rgb top, Rgb bottom, double gx, double gy, double radius, Rgb glow)
+{
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            Rgb c = mix(top, bottom, double(y) / (H - 1));
+            const double d = std::hypot(x - gx, y - gy) / radius;
+            const double k = std::exp(-d * d * 1.5);
+            c = {c.r + glow.r * k, c.g + glow.g * k, c.b + glow.b * k};
+            img.set(x, y, c.r, c.g, c.b);
+        }
+}
+
+// Lettering: a mask of the text filled with a vertical gradient, a dark rim
+// and a soft glow around it. cx: centre; y: top.
+void lettering(Rgb_image& img, const std::string& text, const Text_style& style, int cx, int y, Rgb top, Rgb bottom,
+               Rgb glow, double glow_strength)
+{
+    const Canvas m = Text_mask(text, style, PAL_WHITE);
+    const int x0 = cx - m.w / 2;
+    // glow: a blurred copy of the mask added to the image
+    const int R = 8;
+    for (int j = -R; j < m.h + R; ++j)
+        for (int i = -R; i < m.w + R; ++i) {
+            double s = 0;
+            for (int dj = -R; dj <= R; dj += 2)
+                for (int di = -R; di <= R; di += 2) s += m.get(i + di, j + dj) ? 1 : 0;
+            s /= double((R + 1) * (R + 1));
+            const int X = x0 + i, Y = y + j;
+            if (s <= 0 || X < 0 || Y < 0 || X >= W || Y >= H) continue;
+            float* p = img.at(X, Y);
+            p[0] = float(std::min(255.0, p[0] + glow.r * s * glow_strength));
+            p[1] = float(std::min(255.0, p[1] + glow.g * s * glow_strength));
+            p[2] = float(std::min(255.0, p[2] + glow.b * s * glow_strength));
+        }
+    for (int j = -2; j < m.h + 2; ++j)  // the dark rim
+        for (int i = -2; i < m.w + 2; ++i) {
+            bool near = false;
+            for (int dj = -2; dj <= 2 && !near; ++dj)
+                for (int di = -2; di <= 2 && !near; ++di) near = m.get(i + di, j + dj);
+            const int X = x0 + i, Y = y + j;
+            if (near && !m.get(i, j) && X >= 0 && Y >= 0 && X < W && Y < H) img.set(X, Y, 8, 6, 16);
+        }
+    for (int j = 0; j < m.h; ++j)
+        for (int i = 0; i < m.w; ++i)
+            if (m.get(i, j)) {
+                const Rgb c = mix(top, bottom, double(j) / std::max(1, m.h - 1));
+                const int X = x0 + i, Y = y + j;
+                if (X >= 0 && Y >= 0 && X < W && Y < H) img.set(X, Y, c.r, c.g, c.b);
+            }
+}
+
+// "Vorlan Eight": two linked rings standing as an eight, brushed silver and teal.
+Indexed_picture vorlan()
+{
+    Rgb_image img(W, H);
+    backdrop(img, {4, 6, 14}, {2, 2, 6}, 320, 190, 260, {10, 40, 60});
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            for (int ring = 0; ring < 2; ++ring) {
+                const double cx = 320, cy = ring ? 222 : 148, r = ring ? 62 : 52, t = ring ? 19 : 16;
+                const double d = std::hypot(x - cx, y - cy);
+                if (std::abs(d - r) < t / 2) {
+                    const double a = std::atan2(y - cy, x - cx);
+                    const double lit = 0.55 + 0.45 * std::cos(a + 2.3);          // light from the upper left
+                    const double across = 1 - std::pow((d - r) / (t / 2), 2);   // round tube
+                    const double k = std::clamp(lit * (0.4 + 0.6 * across), 0.0, 1.0);
+                    const Rgb c = ring ? mix(Rgb{0, 50, 60}, Rgb{120, 255, 235}, k) : mix(Rgb{40, 44, 56}, Rgb{235, 240, 255}, k);
+                    img.set(x, y, c.r, c.g, c.b);
+                }
+            }
+        }
+    lettering(img, "VORLAN EIGHT", Ui_face(50), 320, 310, {235, 245, 255}, {110, 150, 190}, {30, 120, 150}, 1.0);
+    lettering(img, "I N T E R A C T I V E", Ui_face(18, false), 320, 380, {120, 220, 210}, {60, 150, 150}, {0, 0, 0}, 0);
+    return Rgb_reduce(img);
+}
+
+// "Quenby Works": a copper compass rose in a ring, warm on deep brown.
+Indexed_picture quenby()
+{
+    Rgb_image img(W, H);
+    backdrop(img, {22, 12, 6}, {6, 3, 2}, 320, 180, 240, {70, 36, 10});
+    const double cx = 320, cy = 175;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const double dx = x - cx, dy = y - cy, d = std::hypot(dx, dy), a = std::atan2(dy, dx);
+            // the star: eight points, long on the four winds
+            const double points = std::abs(std::cos(a * 4)), sharp = std::pow(points, 6);
+            const double reach = 28 + (std::fmod(std::abs(a * 4 / M_PI) + 0.5, 2.0) < 1 ? 86 : 56) * sharp;
+            const bool ring = std::abs(d - 104) < 6;
+            if (d < reach || ring) {
+                const double side = std::sin(a * 8) > 0 ? 1.0 : 0.55;  // facets: lit and shaded halves
+                const double k = ring ? 0.6 + 0.4 * std::cos(a + 2.3) : side * (1 - d / 140);
+                const Rgb c = mix(Rgb{70, 30, 10}, Rgb{255, 190, 120}, std::clamp(k, 0.0, 1.0));
+                img.set(x, y, c.r, c.g, c.b);
+            }
+        }
+    lettering(img, "QUENBY WORKS", Ui_face(48), 320, 300, {255, 226, 170}, {200, 110, 50}, {120, 50, 10}, 1.0);
+    lettering(img, "makers of deep games", Ui_face(18, false), 320, 370, {220, 170, 120}, {170, 110, 70}, {0, 0, 0}, 0);
+    return Rgb_reduce(img);
+}
+
+// The sea behind the title and the closing picture: sunlit at the top.
+void sea(Rgb_image& img, double dusk)
+{
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const double t = double(y) / (H - 1);
+            Rgb c = mix(Rgb{30, 130, 180}, Rgb{2, 12, 36}, std::pow(t, 0.8));
+            const double u = x - y * 0.4;
+            double ray = std::max(0.0, std::sin(u * 0.02 + 0.3)) * 0.5 + std::max(0.0, std::sin(u * 0.051 + 2)) * 0.3;
+            ray *= std::pow(1 - t, 2.0) * 0.45;
+            c = mix(c, Rgb{170, 230, 245}, ray);
+            c = mix(c, Rgb{60, 20, 50}, dusk * (1 - t) * 0.5);
+            img.set(x, y, c.r, c.g, c.b);
+        }
+}
+
+// A silhouette of the drowned city and reef along the bottom.
+void seabed(Rgb_image& img, Forge_rng& rng, Rgb colour)
+{
+    std::vector<int> top(W, H);
+    for (int i = 0; i < 30; ++i) {  // towers
+        const int x = rng.range(0, W), w = rng.range(14, 44), h = rng.range(40, 150);
+        for (int k = x; k < std::min(W, x + w); ++k) top[size_t(k)] = std::min(top[size_t(k)], H - h);
+    }
+    for (int x = 0; x < W; ++x) top[size_t(x)] = std::min(top[size_t(x)], int(H - 40 - 12 * std::sin(x * 0.02)));
+    for (int x = 0; x < W; ++x)
+        for (int y = top[size_t(x)]; y < H; ++y) {
+            const double k = 0.6 + 0.4 * double(H - y) / 160;
+            img.set(x, y, colour.r * k, colour.g * k, colour.b * k);
+        }
+}
+
+Indexed_picture title()
+{
+    Rgb_image img(W, H);
+    sea(img, 0);
+    Forge_rng rng(Forge_seed("title.bmp"));
+    seabed(img, rng, {4, 16, 34});
+    // bubbles rising
+    for (int i = 0; i < 70; ++i) {
+        const double x = rng.uniform(0, W), y = rng.uniform(180, H), r = rng.uniform(1.5, 5);
+        for (int j = int(y - r); j <= int(y + r); ++j)
+            for (int k = int(x - r); k <= int(x + r); ++k)
+                if (k >= 0 && j >= 0 && k < W && j < H) {
+                    const double d = std::hypot(k - x, j - y) / r;
+                    if (d < 1 && d > 0.6) img.set(k, j, 150, 210, 235);
+                    if (d < 0.35 && k < x && j < y) img.set(k, j, 230, 250, 255);
+                }
+    }
+    // the craft, from the forge's own drawing, large
+    const Canvas craft = Ui_sprite("sub6.BMP", 0);
+    if (craft.w) Rgb_overlay(img, Scale(craft, craft.w * 3, craft.h * 3), 320 - craft.w * 3 / 2, 262);
+    lettering(img, "BRINEFALL", Ui_face(92), 320, 70, {255, 236, 150}, {230, 120, 30}, {40, 130, 170}, 1.2);
+    lettering(img, "a deep-sea rescue", Ui_face(22, false), 320, 190, {200, 240, 255}, {130, 200, 230}, {0, 0, 0}, 0);
+    return Rgb_reduce(img);
+}
+
+Indexed_picture ending()
+{
+    Rgb_image img(W, H);
+    sea(img, 0.8);
+    Forge_rng rng(Forge_seed("end.bmp"));
+    seabed(img, rng, {10, 8, 26});
+    const Canvas craft = Ui_sprite("sub6.BMP", 0);
+    if (craft.w) Rgb_overlay(img, Scale(craft, craft.w * 2, craft.h * 2), 410, 120);
+    lettering(img, "THANKS FOR DIVING", Ui_face(44), 320, 200, {255, 236, 200}, {240, 150, 90}, {120, 40, 90}, 0.9);
+    lettering(img, "Brinefall", Ui_face(22, false), 320, 270, {200, 230, 255}, {140, 180, 220}, {0, 0, 0}, 0);
+    lettering(img, "the divers you saved are safe ashore", Ui_face(16, false), 320, 305, {190, 210, 230},
+              {150, 170, 200}, {0, 0, 0}, 0);
+    return Rgb_reduce(img);
+}
+
+Forged_picture as_file(const char* name, Indexed_picture p) { return {name, std::move(p.pixels), std::move(p.palette)}; }
+
+}  // namespace
+
+std::vector<Forged_picture> Title_pictures()
+{
+    std::vector<Forged_picture> out;
+    out.push_back(as_file("vorlan8.bmp", vorlan()));
+    out.push_back(as_file("quenby.bmp", quenby()));
+    out.push_back(as_file("title.bmp", title()));
+    out.push_back(as_file("end.bmp", ending()));
+    return out;
+}
