@@ -10,7 +10,7 @@
 #include "frame/craft.h"
 #include "frame/frame.h"
 #include "frame/lit.h"
-#include "frame/pending_frame.h"
+#include "frame/subsystems.h"
 #include "frame/world_scroll.h"
 #include "platform/bitmap.h"
 #include "platform/bob.h"

@@ -3,7 +3,8 @@
 
 #include <initializer_list>
 
-#include "combat/pending_combat.h"
+#include "frame/craft.h"
+#include "frame/world_scroll.h"
 #include "platform/sound.h"
 
 constexpr int BONUS_HOLD_FRAMES = 15;

@@ -1,7 +1,8 @@
 // Bubbles: a ring of 300 rising sprites, each drawn at its own size.
 #include "combat/effects.h"
 
-#include "combat/pending_combat.h"
+#include "frame/craft.h"
+#include "frame/world_scroll.h"
 #include "shell/globals.h"
 #include "shell/random.h"
 

@@ -3,7 +3,8 @@
 // every explosion starts beside it.
 #include "combat/effects.h"
 
-#include "combat/pending_combat.h"
+#include "frame/craft.h"
+#include "frame/world_scroll.h"
 #include "platform/sound.h"
 #include "shell/globals.h"
 

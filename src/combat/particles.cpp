@@ -1,7 +1,8 @@
 // Particle bursts: rings of points that fly out, slow down and vanish.
 #include "combat/particles.h"
 
-#include "combat/pending_combat.h"
+#include "frame/craft.h"
+#include "frame/world_scroll.h"
 #include "platform/display.h"
 #include "platform/input.h"
 #include "shell/globals.h"

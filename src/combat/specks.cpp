@@ -1,7 +1,8 @@
 // The speck layer: 350 points in six depth bands drifting with the world.
 #include "combat/particles.h"
 
-#include "combat/pending_combat.h"
+#include "frame/craft.h"
+#include "frame/world_scroll.h"
 #include "platform/display.h"
 #include "shell/random.h"
 

@@ -2,7 +2,7 @@
 #include "combat/teleport.h"
 
 #include "frame/craft.h"
-#include "frame/pending_frame.h"
+#include "frame/subsystems.h"
 #include "frame/world_scroll.h"
 #include "platform/sound.h"
 #include "shell/random.h"

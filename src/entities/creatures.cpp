@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "combat/pending_combat.h"
+#include "frame/craft.h"
+#include "frame/world_scroll.h"
 #include "entities/pools.h"
 #include "platform/sound.h"
 #include "shell/random.h"

@@ -2,7 +2,8 @@
 // and fades back in to the game palette.
 #include "entities/hunters.h"
 
-#include "combat/pending_combat.h"
+#include "frame/craft.h"
+#include "frame/world_scroll.h"
 #include "entities/pools.h"
 #include "platform/display.h"
 #include "platform/sound.h"

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "combat/pending_combat.h"
+#include "frame/craft.h"
+#include "frame/world_scroll.h"
 #include "entities/pools.h"
 #include "platform/display.h"
 #include "platform/sound.h"

@@ -2,7 +2,8 @@
 
 #include "combat/effects.h"
 #include "combat/particles.h"
-#include "combat/pending_combat.h"
+#include "frame/craft.h"
+#include "frame/world_scroll.h"
 #include "entities/pools.h"
 #include "platform/sound.h"
 #include "shell/random.h"

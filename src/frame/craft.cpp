@@ -7,7 +7,7 @@
 #include "combat/teleport.h"
 #include "entities/pools.h"
 #include "frame/frame.h"
-#include "frame/pending_frame.h"
+#include "frame/subsystems.h"
 #include "frame/world_scroll.h"
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -345,7 +345,7 @@ void Craft_life_cycle()
         if (++gameover_frames > 90) {
             game_state = GAME_STATE_FRONT_END;
             Highscore_entry();
-            Demo_close_any();
+            Demo_close();
             Fade_to_black();
         }
     }

@@ -34,7 +34,5 @@ void Intro_fade_in();
 // by a click on its OK button or by Enter. Returns when it is closed (or the
 // program is asked to quit).
 void Pause_box();
-// Close a recording or a playback at the end of a game.
-void Demo_close_any();
 // 1 while the key is down on the live keyboard (not the recorded input).
 int Live_key_down(int scan_code);

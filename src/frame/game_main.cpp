@@ -8,8 +8,7 @@
 #include "frame/craft.h"
 #include "frame/frame.h"
 #include "frame/hud.h"
-#include "frame/pending_frame.h"
-#include "frame/trace.h"
+#include "frame/subsystems.h"
 #include "frame/world_scroll.h"
 #include "platform/bitmap.h"
 #include "platform/clock.h"
@@ -30,29 +29,12 @@ int32_t fire_released = -1;
 namespace {
 
 constexpr uint32_t FRAME_MS = 33;
-constexpr int DEMO_KEYS = 256;
-constexpr int DEMO_JOY = static_cast<int>(sizeof(JOY_STATE));
-static_assert(DEMO_KEYS + DEMO_JOY == sizeof demo_frame);
 
 constexpr int AWARD_LIFE_POINTS = 40000;
 constexpr int AWARD_PICKUP_POINTS = 10000;
 constexpr int AWARD_REFILL_POINTS = 20000;
 constexpr int SKIP_L = 0x26, SKIP_U = 0x16, SKIP_V = 0x2F;
 constexpr int TALLY_MIN_DRIFT = 6;
-
-void Input_replay()
-{
-    if (recording) {
-        std::memcpy(demo_frame, key_state, DEMO_KEYS);
-        std::memcpy(demo_frame + DEMO_KEYS, &joy_data, DEMO_JOY);
-        Demo_write_frame();
-    }
-    if (playback) {
-        Demo_read_frame();
-        std::memcpy(key_state, demo_frame, DEMO_KEYS);
-        std::memcpy(&joy_data, demo_frame + DEMO_KEYS, DEMO_JOY);
-    }
-}
 
 void Hud_pictures_draw()
 {
@@ -73,16 +55,6 @@ void Wave_end_begin()
 }
 
 }  // namespace
-
-void Demo_close_any()
-{
-    if (recording)
-        Demo_record_close();
-    if (playback)
-        Demo_playback_close();
-    recording = 0;
-    playback = 0;
-}
 
 int Live_key_down(int scan_code)
 {
@@ -107,7 +79,7 @@ int Game_main()
     Keyboard_read();
     Mouse_read();
     Joystick_read();
-    Input_replay();
+    Demo_frame_input();
 
     if (game_state == GAME_STATE_PLAY)
         Play_frame();
@@ -120,9 +92,8 @@ int Game_main()
         Display_flip();
     if (Live_key_down(DIK_ESCAPE) || key_state[DIK_ESCAPE] != 0) {
         game_state = GAME_STATE_FRONT_END;
-        Demo_close_any();
+        Demo_close();
     }
-    Frame_trace();
     Clock_wait(FRAME_MS);
     return 1;
 }

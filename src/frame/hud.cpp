@@ -6,7 +6,7 @@
 
 #include "entities/pools.h"
 #include "frame/craft.h"
-#include "frame/pending_frame.h"
+#include "frame/subsystems.h"
 #include "platform/display.h"
 #include "platform/sound.h"
 #include "platform/text.h"

@@ -5,7 +5,7 @@
 #include "frame/craft.h"
 #include "frame/frame.h"
 #include "frame/lit.h"
-#include "frame/pending_frame.h"
+#include "frame/subsystems.h"
 #include "frontend/radar.h"
 #include "platform/bob.h"
 #include "platform/display.h"

@@ -5,7 +5,7 @@
 
 #include "entities/pools.h"
 #include "frame/craft.h"
-#include "frame/pending_frame.h"
+#include "frame/subsystems.h"
 #include "platform/sound.h"
 #include "shell/random.h"
 #include "shell/sprites.h"

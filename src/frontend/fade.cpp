@@ -3,7 +3,11 @@
 
 #include <algorithm>
 
-#include "frontend/pending_frontend.h"
+#include "frame/craft.h"
+#include "shell/music.h"
+#include "shell/options.h"
+#include "shell/scores.h"
+#include "shell/winmain.h"
 #include "platform/clock.h"
 #include "platform/host/host.h"
 #include "platform/sound.h"
@@ -115,7 +119,7 @@ void fade_from_black(const char* file_name, int hold_ms)
 
 void Do_intro()
 {
-    if (!Intro_skipped()) {
+    if (!options.no_intro) {
         Sound_play(sound_thunder, SOUND_PLAY_ONCE);
         fade_from_black("vorlan8.bmp", 3000);
         Sound_play(sound_wind, SOUND_PLAY_ONCE);

@@ -6,7 +6,11 @@
 #include <cstring>
 
 #include "frontend/controls.h"
-#include "frontend/pending_frontend.h"
+#include "frame/craft.h"
+#include "shell/music.h"
+#include "shell/options.h"
+#include "shell/scores.h"
+#include "shell/winmain.h"
 #include "platform/bob.h"
 #include "platform/clock.h"
 #include "platform/display.h"

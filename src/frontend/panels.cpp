@@ -2,7 +2,11 @@
 // picture, one page a press.
 #include "frontend/menu.h"
 
-#include "frontend/pending_frontend.h"
+#include "frame/craft.h"
+#include "shell/music.h"
+#include "shell/options.h"
+#include "shell/scores.h"
+#include "shell/winmain.h"
 #include "platform/bob.h"
 #include "platform/clock.h"
 #include "platform/display.h"

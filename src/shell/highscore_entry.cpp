@@ -11,7 +11,13 @@
 #include "platform/text.h"
 #include "shell/globals.h"
 #include "shell/scores.h"
-#include "shell/pending_shell.h"
+#include "frame/craft.h"
+#include "frame/frame.h"
+#include "frame/lit.h"
+#include "frame/world_scroll.h"
+#include "frontend/controls.h"
+#include "frontend/fade.h"
+#include "frontend/menu.h"
 #include "shell/sprites.h"
 
 namespace {

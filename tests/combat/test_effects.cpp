@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "combat/effects.h"
-#include "combat/pending_combat.h"
+#include "frame/craft.h"
+#include "frame/world_scroll.h"
 #include "shell/random.h"
 
 namespace {

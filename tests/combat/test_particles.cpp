@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "combat/particles.h"
-#include "combat/pending_combat.h"
+#include "frame/craft.h"
+#include "frame/world_scroll.h"
 #include "platform/display.h"
 #include "platform/input.h"
 #include "shell/globals.h"

@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "combat/pending_combat.h"
+#include "frame/craft.h"
+#include "frame/world_scroll.h"
 #include "entities/creatures.h"
 #include "entities/pools.h"
 #include "shell/random.h"

@@ -2,7 +2,8 @@
 
 #include "combat/collisions.h"
 #include "combat/effects.h"
-#include "combat/pending_combat.h"
+#include "frame/craft.h"
+#include "frame/world_scroll.h"
 #include "entities/machines.h"
 #include "entities/pools.h"
 #include "shell/random.h"

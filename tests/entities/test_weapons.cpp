@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "combat/effects.h"
-#include "combat/pending_combat.h"
+#include "frame/craft.h"
+#include "frame/world_scroll.h"
 #include "entities/pools.h"
 #include "entities/weapons.h"
 #include "shell/random.h"

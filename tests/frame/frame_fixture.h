@@ -7,7 +7,7 @@
 #include "entities/pools.h"
 #include "frame/craft.h"
 #include "frame/frame.h"
-#include "frame/pending_frame.h"
+#include "frame/subsystems.h"
 #include "frame/world_scroll.h"
 #include "platform/display.h"
 #include "platform/input.h"

@@ -2,17 +2,11 @@
 // its pod, then every way of flying, with the input replayed frame by frame.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <initializer_list>
 #include <span>
 
 #include "combat/teleport.h"
 #include "frame/hud.h"
-#include "frame/trace.h"
-#include "shell/options.h"
 #include "frame_fixture.h"
 #include "shell/globals.h"
 
@@ -183,42 +177,6 @@ TEST_F(Flight, EscapeEndsTheGameAtOnce)
     Fly_in();
     Frame({DIK_ESCAPE});
     EXPECT_EQ(game_state, GAME_STATE_FRONT_END);
-}
-
-TEST_F(Flight, TraceShowsTheSpeedRisingAndFallingBack)
-{
-    char path[] = "/tmp/brinefall_traceXXXXXX";
-    const int fd = mkstemp(path);
-    ASSERT_GE(fd, 0);
-    close(fd);
-    std::snprintf(options.trace, sizeof options.trace, "%s", path);
-    Fly_in();
-    for (int i = 0; i < 15; ++i)
-        Frame({DIK_RIGHT});
-    for (int i = 0; i < 40; ++i)
-        Frame();
-    Frame_trace_close();
-    FILE* f = std::fopen(path, "r");
-    ASSERT_NE(f, nullptr);
-    char line[256];
-    int lines = 0, lowest = 0, last = 1;
-    while (std::fgets(line, sizeof line, f)) {
-        if (line[0] == '#')
-            continue;
-        unsigned flip;
-        int gs, level, cs, x, y, face, dx, boost, diver;
-        ASSERT_EQ(std::sscanf(line, "%u %d %d %d %d %d %d %d %d %d", &flip, &gs, &level, &cs, &x, &y, &face, &dx,
-                              &boost, &diver), 10) << line;
-        ++lines;
-        lowest = std::min(lowest, dx);
-        last = dx;
-        EXPECT_GE(x, gs == GAME_STATE_PLAY && cs == CRAFT_FLYING ? 80 : -10000);
-    }
-    std::fclose(f);
-    std::remove(path);
-    EXPECT_GE(lines, 61 + 15 + 40);
-    EXPECT_EQ(lowest, -32);
-    EXPECT_EQ(last, 0);
 }
 
 }  // namespace

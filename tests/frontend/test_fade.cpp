@@ -11,7 +11,11 @@
 #include <vector>
 
 #include "frontend/fade.h"
-#include "frontend/pending_frontend.h"
+#include "frame/craft.h"
+#include "shell/music.h"
+#include "shell/options.h"
+#include "shell/scores.h"
+#include "shell/winmain.h"
 #include "frontend_test_support.h"
 #include "platform/bitmap.h"
 #include "platform/clock.h"
@@ -182,11 +186,7 @@ namespace {
 
 void Skip_intro(bool skip)
 {
-#if __has_include("shell/options.h")
     options.no_intro = skip;
-#else
-    no_intro = skip;
-#endif
 }
 
 TEST_F(FadeFile, TitleSequenceShowsThreePicturesUnlessSkipped)

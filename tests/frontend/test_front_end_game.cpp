@@ -12,8 +12,7 @@
 #include <sstream>
 #include <string>
 
-// These runs need the shell's outer loop, which calls the front end.
-#if __has_include("shell/shell.h")
+// These runs go through the shell's outer loop, which calls the front end.
 
 namespace {
 
@@ -143,4 +142,4 @@ TEST_F(FrontEndGame, PanelsScreenIsLeftAfterEightPressesOrEscape)
 
 }  // namespace
 
-#endif
+

@@ -7,7 +7,11 @@
 
 #include "frontend/controls.h"
 #include "frontend/menu.h"
-#include "frontend/pending_frontend.h"
+#include "frame/craft.h"
+#include "shell/music.h"
+#include "shell/options.h"
+#include "shell/scores.h"
+#include "shell/winmain.h"
 #include "frontend_test_support.h"
 #include "platform/display.h"
 #include "platform/mixer.h"

@@ -3,7 +3,13 @@
 #include <vector>
 
 #include "platform/display.h"
-#include "shell/pending_shell.h"
+#include "frame/craft.h"
+#include "frame/frame.h"
+#include "frame/lit.h"
+#include "frame/world_scroll.h"
+#include "frontend/controls.h"
+#include "frontend/fade.h"
+#include "frontend/menu.h"
 #include "platform/host/host.h"
 #include "platform/host/input_script.h"
 #include "platform/input.h"
