@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "bot.h"
+#include "entities/pools.h"
 #include "invariants.h"
 #include "platform/bitmap.h"
 #include "platform/host/host.h"
@@ -25,6 +26,7 @@
 namespace {
 
 uint64_t soak_seed = 1;
+uint32_t plant_at;   // --plant-fault F: break an invariant at flip F (the checker's own test)
 uint32_t checks;
 bool levels_checked;
 std::string save_folder;
@@ -32,9 +34,10 @@ std::string save_folder;
 void Usage(FILE* to)
 {
     std::fprintf(to,
-                 "usage: brinefall_soak [--seed S] [--frames N] [--data DIR]\n"
+                 "usage: brinefall_soak [--seed S] [--frames N] [--data DIR] [--trace FILE] [--plant-fault F]\n"
                  "  Plays the game headless with a bot seeded by S (default 1) for N flips\n"
-                 "  (default 20000), checking the invariants after every frame.\n");
+                 "  (default 20000), checking the invariants after every frame. --trace writes\n"
+                 "  the game's trace; --plant-fault breaks an invariant at flip F on purpose.\n");
 }
 
 [[noreturn]] void Fail(uint32_t frame, const char* what)
@@ -59,6 +62,10 @@ void Check(uint32_t frame)
 
 void On_flip(uint32_t flip)
 {
+    if (plant_at != 0 && flip == plant_at) {
+        bombs[0].state = 1;
+        bombs[0].frame = 99;
+    }
     Check(flip);
     Bot_flip(flip);
 }
@@ -79,6 +86,7 @@ int main(int argc, char** argv)
 {
     unsigned long long frames = 20000;
     const char* data = BRINEFALL_SOAK_DATA;
+    const char* trace = "";
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         unsigned long long v = 0;
@@ -90,6 +98,11 @@ int main(int argc, char** argv)
             ++i;
         } else if (a == "--data" && i + 1 < argc) {
             data = argv[++i];
+        } else if (a == "--trace" && i + 1 < argc) {
+            trace = argv[++i];
+        } else if (a == "--plant-fault" && i + 1 < argc && Parse_number(argv[i + 1], &v) && v > 0 && v < 0xFFFFFFFFull) {
+            plant_at = static_cast<uint32_t>(v);
+            ++i;
         } else if (a == "--help") {
             Usage(stdout);
             return 0;
@@ -113,6 +126,7 @@ int main(int argc, char** argv)
     options.frames = static_cast<uint32_t>(frames);
     std::snprintf(options.data_dir, sizeof options.data_dir, "%s", data);
     std::snprintf(options.save_dir, sizeof options.save_dir, "%s", folder);
+    std::snprintf(options.trace, sizeof options.trace, "%s", trace);
     Data_dir_set(options.data_dir);
     if (!Save_dir_set(options.save_dir)) return 2;
 
