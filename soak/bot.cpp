@@ -80,6 +80,7 @@ int escape_after;     // flips of play after which this game is left by Escape (
 int game_flips;
 int seek_diver;       // flips left steering towards a falling diver
 int last_game_state;
+bool diver_held[SMALL_DIVERS];   // held by the craft at the last flip
 
 void Keys_clear() { std::memset(script_state.keys, 0, sizeof script_state.keys); }
 void Key(int code, bool down) { script_state.keys[code & 255] = down ? 0x80 : 0; }
@@ -94,8 +95,8 @@ void Menu_begin()
     target_y = rng.range(0, 8);
     start_key = 0;
     const int r = rng.below(100);
-    if (r < 4) start_key = DIK_R;
-    else if (r < 7 && stats.recordings > 0) start_key = DIK_E;
+    if (r < 8) start_key = DIK_R;
+    else if (r < 16 && stats.recordings > 0) start_key = DIK_E;
 }
 
 void Play_begin()
@@ -211,6 +212,11 @@ void Play_flip()
     ++stats.play_frames;
     ++game_flips;
     if (game_state == GAME_STATE_WAVE_OVER && last_game_state != GAME_STATE_WAVE_OVER) ++stats.waves;
+    for (int i = 0; i < SMALL_DIVERS; ++i) {
+        const bool held = small_divers[i].state == SMALL_DIVER_HELD && small_divers[i].timer_b == CARRIER_CRAFT;
+        if (held && !diver_held[i]) ++stats.catches;
+        diver_held[i] = held;
+    }
     last_game_state = game_state;
     stats.highest_level = std::max(stats.highest_level, current_level);
     Keys_clear();

@@ -151,10 +151,10 @@ int main(int argc, char** argv)
     Host_shutdown();
 
     const BOT_STATS& s = Bot_stats();
-    std::printf("seed %llu: %u frames clean (%u checks) in %.1f s; %u games, %u play frames, %u waves, %u name entries, "
+    std::printf("seed %llu: %u frames clean (%u checks) in %.1f s; %u games, %u play frames, %u waves, %u diver catches, %u name entries, "
                 "highest level %d, %u level-skip frames, %u recordings, %u playbacks, %u pauses, %u teleports, "
                 "%u smart bombs, %u bomb presses\n",
-                static_cast<unsigned long long>(soak_seed), Host_flip_count(), checks, seconds, s.games, s.play_frames, s.waves, s.name_entries,
+                static_cast<unsigned long long>(soak_seed), Host_flip_count(), checks, seconds, s.games, s.play_frames, s.waves, s.catches, s.name_entries,
                 s.highest_level, s.level_skips, s.recordings, s.playbacks, s.pauses, s.teleports, s.smart_bombs,
                 s.bombs);
     std::error_code ec;
