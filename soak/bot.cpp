@@ -142,7 +142,7 @@ void Menu_flip()
     // with its no or cancel button first.
     int tx = button_start.x + target_x, ty = button_start.y + target_y;
     if (quit_dialog.state) tx = 370, ty = 280;
-    else if (options_dialog.state) tx = 550, ty = 418;
+    else if (options_dialog.state) tx = 550, ty = 406;   // the pointer stops at y 410
     const int dx = tx - pointer.x, dy = ty - pointer.y;
     // A hand on a mouse: fast when far, slow and a little shaky when close.
     script_state.mouse_dx = std::clamp(dx, -40, 40) / (std::abs(dx) > 40 ? 1 : 2) + rng.range(-1, 1);
@@ -212,6 +212,8 @@ void Play_flip()
     ++stats.play_frames;
     ++game_flips;
     if (game_state == GAME_STATE_WAVE_OVER && last_game_state != GAME_STATE_WAVE_OVER) ++stats.waves;
+    if (game_state == GAME_STATE_PLAY && last_game_state == GAME_STATE_LEVEL_INTRO && current_level > LAST_LEVEL)
+        ++stats.levels_past_table;
     for (int i = 0; i < SMALL_DIVERS; ++i) {
         const bool held = small_divers[i].state == SMALL_DIVER_HELD && small_divers[i].timer_b == CARRIER_CRAFT;
         if (held && !diver_held[i]) ++stats.catches;
@@ -258,8 +260,10 @@ void Play_flip()
         Key(DIK_V, true);
         return;
     }
-    if (skipper && skip_budget > 0 && game_state == GAME_STATE_PLAY && rng.chance(20)) {
-        skip_hold = std::min(skip_budget, rng.range(1, skip_budget));
+    // A far push comes early, so that the rest of the game plays levels past the table.
+    const bool early_push = skip_budget >= 100 && game_flips < 400;
+    if (skipper && skip_budget > 0 && game_state == GAME_STATE_PLAY && (early_push || rng.chance(20))) {
+        skip_hold = early_push ? skip_budget : rng.range(1, skip_budget);
         skip_budget -= skip_hold;
     }
 
@@ -341,6 +345,7 @@ void Bot_flip(uint32_t)
     if (phase == PHASE_PLAY) Name_begin();
     if (phase == PHASE_NAME) Name_flip();
     else Menu_flip();
+    ++stats.menu_flips;
 }
 
 const BOT_STATS& Bot_stats() { return stats; }

@@ -151,11 +151,11 @@ int main(int argc, char** argv)
     Host_shutdown();
 
     const BOT_STATS& s = Bot_stats();
-    std::printf("seed %llu: %u frames clean (%u checks) in %.1f s; %u games, %u play frames, %u waves, %u diver catches, %u name entries, "
-                "highest level %d, %u level-skip frames, %u recordings, %u playbacks, %u pauses, %u teleports, "
+    std::printf("seed %llu: %u frames clean (%u checks) in %.1f s; %u games, %u play frames, %u menu frames, %u waves, %u diver catches, %u name entries, "
+                "highest level %d, %u levels past 98 started, %u level-skip frames, %u recordings, %u playbacks, %u pauses, %u teleports, "
                 "%u smart bombs, %u bomb presses\n",
-                static_cast<unsigned long long>(soak_seed), Host_flip_count(), checks, seconds, s.games, s.play_frames, s.waves, s.catches, s.name_entries,
-                s.highest_level, s.level_skips, s.recordings, s.playbacks, s.pauses, s.teleports, s.smart_bombs,
+                static_cast<unsigned long long>(soak_seed), Host_flip_count(), checks, seconds, s.games, s.play_frames, s.menu_flips, s.waves, s.catches, s.name_entries,
+                s.highest_level, s.levels_past_table, s.level_skips, s.recordings, s.playbacks, s.pauses, s.teleports, s.smart_bombs,
                 s.bombs);
     std::error_code ec;
     std::filesystem::remove_all(save_folder, ec);
