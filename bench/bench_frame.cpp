@@ -144,6 +144,44 @@ void BM_PlayFrame(benchmark::State& state)
 }
 BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The busiest frame: every record of the fourteen enemy pools live on screen
+// when the screen-clearing bomb goes off, then the frame of play that moves
+// and draws all their debris (bursts, explosions, bubbles).
+void BM_SmartBombOverAFullScreen(benchmark::State& state)
+{
+    Busy_level();
+    std::memset(key_state, 0, sizeof key_state);
+    std::span<BOB> enemies[] = {baby_puffers, walkers, scuba_divers, divers, mini_subs, sub_pods, mines,
+                                whales, jellyfish, puffers, squids, attack_subs, depth_charges, anglerfish};
+    Make_pool(scuba_divers, 70, 21, 10, 0);
+    Make_pool(divers, 38, 44, 2, 0);
+    int killed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        int n = 0;
+        for (std::span<BOB> pool : enemies)
+            for (BOB& b : pool) {
+                b.state = 1;
+                b.x = (n * 37) % 600;
+                b.y = 60 + (n * 23) % 380;
+                ++n;
+            }
+        smart_bombs = 3;
+        craft.state = CRAFT_FLYING;
+        game_state = GAME_STATE_PLAY;
+        state.ResumeTiming();
+        Back_lock();
+        Picture_draw(&play_picture, back_pixels, back_pitch, 0);
+        Back_unlock();
+        Smart_bomb_blast();
+        Play_frame();
+        killed = n;
+        benchmark::DoNotOptimize(back_surface->pixels[1000]);
+    }
+    state.counters["enemies"] = killed;
+}
+BENCHMARK(BM_SmartBombOverAFullScreen)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void BM_LightTableBuild(benchmark::State& state)
 {
     for (int i = 0; i < 256; ++i)

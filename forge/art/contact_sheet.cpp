@@ -1,13 +1,13 @@
 // Forge_contact_sheet: every sheet's frames on one labelled PNG, through the
 // game palette, for review. Light maps are shown as the game draws them, lit
 // over a patch of water; masks as their silhouette.
-#include <png.h>
 
 #include <algorithm>
 #include <cstdio>
 
 #include "art/sheets.h"
 #include "forge.h"
+#include "common/png_writer.h"
 
 namespace {
 
@@ -16,37 +16,14 @@ constexpr int GAP = 6;
 
 int write_png(const std::string& path, const Canvas& c)
 {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        std::perror(("forge: " + path).c_str());
-        return 0;
-    }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        std::fprintf(stderr, "forge: %s: cannot write PNG\n", path.c_str());
-        return 0;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, c.w, c.h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
     const Forge_rgb* pal = Game_palette();
-    std::vector<uint8_t> row(size_t(c.w) * 3);
-    for (int y = 0; y < c.h; ++y) {
-        for (int x = 0; x < c.w; ++x) {
-            const Forge_rgb& rgb = pal[c.px[size_t(y) * c.w + x]];
-            row[size_t(x) * 3] = rgb.r;
-            row[size_t(x) * 3 + 1] = rgb.g;
-            row[size_t(x) * 3 + 2] = rgb.b;
-        }
-        png_write_row(png, row.data());
+    std::vector<uint8_t> rgb(size_t(c.w) * c.h * 3);
+    for (size_t i = 0; i < size_t(c.w) * c.h; ++i) {
+        rgb[i * 3] = pal[c.px[i]].r;
+        rgb[i * 3 + 1] = pal[c.px[i]].g;
+        rgb[i * 3 + 2] = pal[c.px[i]].b;
     }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0;
+    return Png_write(path, c.w, c.h, rgb.data(), 3);
 }
 
 // The backdrop a frame is shown on: a mid-deep water tone with a checker.

@@ -1,7 +1,5 @@
 #include "icon/icon.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +7,7 @@
 
 #include "art/craft_model.h"
 #include "common/canvas.h"
+#include "common/png_writer.h"
 
 namespace {
 
@@ -27,27 +26,7 @@ double disc_cover(int x, int y, double c, double r)
 
 int write_rgba_png(const std::string& path, int size, const std::vector<uint8_t>& rgba)
 {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        std::perror(("forge: " + path).c_str());
-        return 0;
-    }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        std::fprintf(stderr, "forge: %s: cannot write PNG\n", path.c_str());
-        return 0;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, size, size, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < size; ++y) png_write_row(png, rgba.data() + size_t(y) * size * 4);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0;
+    return Png_write(path, size, size, rgba.data(), 4);
 }
 
 }  // namespace

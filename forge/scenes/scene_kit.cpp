@@ -1,12 +1,11 @@
 #include "scenes/scene_kit.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "common/bmp_writer.h"
+#include "common/png_writer.h"
 
 Strip::Strip(int period_, int height, int margin_)
     : period(period_), margin(margin_), c(period_ + 2 * margin_, height)
@@ -124,27 +123,7 @@ namespace {
 
 int write_rgb_png(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb)
 {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        std::perror(("forge: " + path).c_str());
-        return 0;
-    }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        std::fprintf(stderr, "forge: %s: cannot write PNG\n", path.c_str());
-        return 0;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < h; ++y) png_write_row(png, &rgb[size_t(y) * w * 3]);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0;
+    return Png_write(path, w, h, rgb.data(), 3);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Bubbles: a ring of 300 rising sprites, each drawn at its own size.
 #include "combat/effects.h"
+#include "combat/motion.h"
 
 #include "frame/craft.h"
 #include "frame/world_scroll.h"
@@ -40,8 +41,6 @@ void Bubble_start(int x, int y, int width_range, int height_range, int vx, int v
     b.vx = vx;
     b.vy = vy;
 }
-
-static inline int32_t Toward_zero(int32_t v) { return v > 0 ? v - 1 : v < 0 ? v + 1 : 0; }
 
 void Bubble_update()
 {

@@ -56,14 +56,6 @@ void Spot(SPOT kind, const BOB* t, bool second_form, int* sx, int* sy)
     }
 }
 
-void Craft_hit()
-{
-    if (craft.state == CRAFT_STATE_FLYING) {
-        craft.state = CRAFT_STATE_EXPLODING;
-        death_counter = CRAFT_EXPLOSION_FRAMES;
-    }
-}
-
 void Kill(int kind, BOB* t, PASS pass, BOB* attacker)
 {
     const KILL_RECIPE& r = kill_recipes[kind];
@@ -143,6 +135,14 @@ void Sweep(PASS pass, HIT hit)
 }
 
 }  // namespace
+
+void Craft_hit()
+{
+    if (craft.state == CRAFT_STATE_FLYING) {
+        craft.state = CRAFT_STATE_EXPLODING;
+        death_counter = CRAFT_EXPLOSION_FRAMES;
+    }
+}
 
 int BOB_on_screen(const BOB* b)
 {

@@ -11,6 +11,8 @@ void Smart_bomb_blast();
 void Teleray_collisions();
 
 int BOB_on_screen(const BOB* b);
+// A fatal hit: a flying craft starts exploding; in any other state nothing.
+void Craft_hit();
 int Teleray_overlap(const BOB* b);
 
 // The states of a small diver that the player's weapons leave alone.

@@ -1,5 +1,6 @@
 // Particle bursts: rings of points that fly out, slow down and vanish.
 #include "combat/particles.h"
+#include "combat/motion.h"
 
 #include "frame/craft.h"
 #include "frame/world_scroll.h"
@@ -41,8 +42,6 @@ void Particles_start(int count, int speed, int base_vx, int base_vy, int x, int 
     }
     particle_ring += count;
 }
-
-static inline int32_t Toward_zero(int32_t v) { return v > 0 ? v - 1 : v < 0 ? v + 1 : 0; }
 
 void Particles_update()
 {

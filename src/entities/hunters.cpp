@@ -48,6 +48,30 @@ void Grab(BOB& hunter, BOB& diver, int hunter_index, int carrier, int attack_sou
     diver.limit_a = carrier;
 }
 
+// Sinking onto a chosen small diver: follow it down, facing the way it
+// walks, give up when it stops walking, grab it when reached.
+struct SINKING {
+    int32_t frame_walking_right, frame_walking_left;
+    int32_t give_up_state;
+    int32_t carrier;
+    int32_t attack_sound;
+};
+
+void Sink_onto(BOB& hunter, int prey, int hunter_index, const SINKING& how)
+{
+    BOB& d = small_divers[prey >= 0 && prey < SMALL_DIVERS ? prey : 0];
+    hunter.x = d.x;
+    hunter.y += 2;
+    if (d.vx == WALKS_RIGHT)
+        hunter.frame = how.frame_walking_right;
+    if (d.vx == WALKS_LEFT)
+        hunter.frame = how.frame_walking_left;
+    if (d.state != SMALL_DIVER_WALKING)
+        hunter.state = how.give_up_state;
+    else if (hunter.y + hunter.height >= d.y)
+        Grab(hunter, d, hunter_index, how.carrier, how.attack_sound);
+}
+
 void Squid_swim(BOB& q)
 {
     if (q.timer_a == 0 && ++q.frame > 2) {
@@ -110,17 +134,8 @@ void Attack_sub_update()
             }
         }
         if (s.state == HUNTER_SINKING) {
-            BOB& d = small_divers[s.timer_a >= 0 && s.timer_a < SMALL_DIVERS ? s.timer_a : 0];
-            s.x = d.x;
-            s.y += 2;
-            if (d.vx == WALKS_RIGHT)
-                s.frame = 1;
-            if (d.vx == WALKS_LEFT)
-                s.frame = 0;
-            if (d.state != SMALL_DIVER_WALKING)
-                s.state = HUNTER_PATROLLING;
-            else if (s.y + s.height >= d.y)
-                Grab(s, d, i, CARRIER_ATTACK_SUB, sound_subatk);
+            const SINKING sub_sinking{1, 0, HUNTER_PATROLLING, CARRIER_ATTACK_SUB, sound_subatk};
+            Sink_onto(s, s.timer_a, i, sub_sinking);
         }
         if (s.state == HUNTER_CLIMBING) {
             s.y -= 2;
@@ -166,17 +181,8 @@ void Squid_update()
         }
         if (q.state == HUNTER_SINKING) {
             Squid_swim(q);
-            BOB& d = small_divers[q.timer_b >= 0 && q.timer_b < SMALL_DIVERS ? q.timer_b : 0];
-            q.x = d.x;
-            q.y += 2;
-            if (d.vx == WALKS_RIGHT)
-                q.frame = 0;
-            if (d.vx == WALKS_LEFT)
-                q.frame = 5;
-            if (d.state != SMALL_DIVER_WALKING)
-                q.state = HUNTER_HOVERING;
-            else if (q.y + q.height >= d.y)
-                Grab(q, d, i, CARRIER_SQUID, sound_squidatk);
+            const SINKING squid_sinking{0, 5, HUNTER_HOVERING, CARRIER_SQUID, sound_squidatk};
+            Sink_onto(q, q.timer_b, i, squid_sinking);
         }
         if (q.state == HUNTER_CLIMBING) {
             q.y -= 2;

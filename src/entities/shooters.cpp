@@ -5,6 +5,7 @@
 
 #include "frame/craft.h"
 #include "frame/world_scroll.h"
+#include "combat/collisions.h"
 #include "entities/pools.h"
 #include "platform/display.h"
 #include "platform/sound.h"
@@ -17,23 +18,12 @@ namespace {
 
 constexpr double SHOT_SPEED = 13.0;
 constexpr int BULLET_LIFE = 72;
-constexpr int32_t CRAFT_FLYING = 1;
-constexpr int32_t CRAFT_EXPLODING = 25;
-constexpr int32_t CRAFT_EXPLOSION_FRAMES = 24;
 constexpr int BEAM_STEP = 30;
 constexpr int BEAM_RECHARGE = 12;
 constexpr int BEAM_FIRST_CHARGE = 20;
 constexpr int SPARKS_PER_FRAME = 20;
 
 bool Craft_teleporting() { return craft.state == 30 || craft.state == 31; }
-
-void Craft_hit()
-{
-    if (craft.state == CRAFT_FLYING) {
-        craft.state = CRAFT_EXPLODING;
-        death_counter = CRAFT_EXPLOSION_FRAMES;
-    }
-}
 
 }  // namespace
 

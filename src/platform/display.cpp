@@ -303,6 +303,23 @@ void Surface_release(SURFACE* s)
 
 int Surface_live_count() { return image_count; }
 
+// The source columns of a stretched blit, stepped without division.
+static const int* Stretch_columns(int first, int count, int sw, int dw)
+{
+    static int columns[8192];
+    int64_t start = static_cast<int64_t>(first) * sw;
+    int sx = static_cast<int>(start / dw), rem = static_cast<int>(start % dw);
+    for (int i = 0; i < count && i < 8192; ++i) {
+        columns[i] = sx;
+        rem += sw;
+        while (rem >= dw) {
+            rem -= dw;
+            ++sx;
+        }
+    }
+    return columns;
+}
+
 int Blit_keyed(const SURFACE* src, int sw, int sh, SURFACE* dst, int dx, int dy, int dw, int dh)
 {
     if (!src || !dst || !src->pixels || !dst->pixels)
@@ -327,31 +344,37 @@ int Blit_keyed(const SURFACE* src, int sw, int sh, SURFACE* dst, int dx, int dy,
         int cb = std::min({list[r].bottom, dst->height, dy + dh});
         if (cl >= cr || ct >= cb)
             continue;
-        for (int y = ct; y < cb; ++y) {
-            int sy = stretched ? static_cast<int>(static_cast<int64_t>(y - dy) * sh / dh) : y - dy;
-            const uint8_t* srow = src->pixels + static_cast<size_t>(sy) * src->pitch;
-            uint8_t* drow = dst->pixels + static_cast<size_t>(y) * dst->pitch;
-            if (!stretched) {
-                const uint8_t* s = srow + (cl - dx);
-                uint8_t* d = drow + cl;
+        const int w = cr - cl;
+        if (!stretched) {
+            for (int y = ct; y < cb; ++y) {
+                const uint8_t* s = src->pixels + static_cast<size_t>(y - dy) * src->pitch + (cl - dx);
+                uint8_t* d = dst->pixels + static_cast<size_t>(y) * dst->pitch + cl;
                 // Branch-free so the compiler can vectorise the key test.
-                for (int x = 0, w = cr - cl; x < w; ++x)
+                for (int x = 0; x < w; ++x)
                     d[x] = s[x] ? s[x] : d[x];
-            } else {
-                // Source column floor((x - dx) * sw / dw), stepped without division.
-                int64_t start = static_cast<int64_t>(cl - dx) * sw;
-                int sx = static_cast<int>(start / dw), rem = static_cast<int>(start % dw);
-                for (int x = cl; x < cr; ++x) {
-                    uint8_t v = srow[sx];
-                    if (v)
-                        drow[x] = v;
-                    rem += sw;
-                    while (rem >= dw) {
-                        rem -= dw;
-                        ++sx;
-                    }
-                }
             }
+            continue;
+        }
+        // The source column of every destination column, worked out once:
+        // floor((x - dx) * sw / dw); rows likewise.
+        // Each source row is stretched once into a scratch row, then laid
+        // over every destination row it covers with the keyed copy.
+        const int* xmap = Stretch_columns(cl - dx, w, sw, dw);
+        static uint8_t stretched_row[8192];
+        int expanded = -1;
+        for (int y = ct; y < cb; ++y) {
+            const int sy = static_cast<int>(static_cast<int64_t>(y - dy) * sh / dh);
+            if (sy != expanded) {
+                const uint8_t* __restrict srow = src->pixels + static_cast<size_t>(sy) * src->pitch;
+                uint8_t* __restrict row = stretched_row;
+                for (int x = 0; x < w; ++x)
+                    row[x] = srow[xmap[x]];
+                expanded = sy;
+            }
+            uint8_t* __restrict d = dst->pixels + static_cast<size_t>(y) * dst->pitch + cl;
+            const uint8_t* __restrict row = stretched_row;
+            for (int x = 0; x < w; ++x)
+                d[x] = row[x] ? row[x] : d[x];
         }
     }
     if (dst == primary_surface)

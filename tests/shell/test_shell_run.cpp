@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "shell_test_support.h"
@@ -91,6 +92,43 @@ TEST_F(ShellRun, ReplayTracesTheSameFramesAsTheRecording)
     ASSERT_GE(replayed.size(), recorded.size());
     replayed.resize(recorded.size());
     EXPECT_EQ(replayed, recorded);
+}
+
+// A whole recorded game, firing and never steering, through level starts and
+// lost lives to the game over; Enter is held throughout, so the name entry
+// ends at once. The replay must reach the same game over on the same frame;
+// its name entry then waits on the live keyboard until the window closes.
+TEST_F(ShellRun, ReplayReachesTheSameGameOver)
+{
+    Spit(path("record.txt"), "0 key R down\n" + START_GAME +
+                                 "5 key R up\n"
+                                 "8 key SPACE down\n"
+                                 "10 key ENTER down\n"
+                                 "6000 quit\n");
+    Spit(path("replay.txt"), "0 key E down\n" + START_GAME + "5 key E up\n6000 quit\n");
+    ASSERT_EQ(Run("--input '" + path("record.txt") + "' --trace '" + path("recorded.trace") + "'"), 0)
+        << Slurp(path("stderr.txt"));
+    const std::vector<std::string> recorded = Lines("recorded.trace");
+    ASSERT_GE(recorded.size(), 2u);
+    // The last frame is the game over: the front end's state, the craft in its
+    // game-over state.
+    std::istringstream last(recorded.back());
+    int n, state, level, final_score, lives, craft_state;
+    last >> n >> state >> level >> final_score >> lives >> craft_state;
+    ASSERT_EQ(state, 0) << recorded.back();
+    ASSERT_EQ(craft_state, 26) << recorded.back();
+    ASSERT_GT(final_score, 0) << "the gun scored";
+    EXPECT_EQ(Slurp(path("demo.dat")).size(), (recorded.size() - 1) * 336);
+    std::string scores = Slurp(path("scores.dat"));
+    ASSERT_EQ(scores.size(), 176u);
+    EXPECT_EQ(std::memcmp(scores.data(), &final_score, 4), 0) << "the score took the first place";
+    EXPECT_EQ(scores.substr(4, 12), std::string(12, ' ')) << "Enter held: a name of spaces";
+
+    ASSERT_EQ(Run("--input '" + path("replay.txt") + "' --trace '" + path("replayed.trace") + "'"), 0)
+        << Slurp(path("stderr.txt"));
+    EXPECT_EQ(Lines("replayed.trace"), recorded);
+    scores = Slurp(path("scores.dat"));
+    EXPECT_EQ(std::memcmp(scores.data() + 16, &final_score, 4), 0) << "the equal score went below the first";
 }
 
 TEST_F(ShellRun, PlayingWithoutRAndEWritesNoDemoFiles)
