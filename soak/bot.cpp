@@ -225,15 +225,16 @@ void Play_flip()
     script_state.mouse_dx = script_state.mouse_dy = 0;
     script_state.mouse_buttons[0] = 0;
 
-    if (escape_after && game_flips > escape_after) {
-        Key(DIK_ESCAPE, true);
-        return;
-    }
     // The pause: P, let go, look at the box, Enter.
     if (pause_step > 0) {
         ++pause_step;
         if (pause_step > 8 && pause_step < 11) Key(DIK_RETURN, true);
         if (pause_step >= 11) pause_step = 0;
+        return;
+    }
+    // Enough of this game (not while the pause box is up: it wants Enter).
+    if (escape_after && game_flips > escape_after) {
+        Key(DIK_ESCAPE, true);
         return;
     }
     if (game_state == GAME_STATE_PLAY && rng.chance(1)) {
