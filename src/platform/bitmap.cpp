@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <vector>
 
 static char data_dir[1024] = "";
@@ -74,6 +75,16 @@ int Bitmap_load(BMP_SHEET* sheet, const char* file_name)
     const char* why = nullptr;
     if (!Read_file(path, file, &why))
         return Refuse(file_name, why);
+    return Bitmap_load_memory(sheet, file.data(), file.size(), file_name);
+}
+
+int Bitmap_load_memory(BMP_SHEET* sheet, const uint8_t* bytes, size_t size, const char* file_name)
+{
+    if (!sheet || (!bytes && size))
+        return 0;
+    if (!file_name)
+        file_name = "in memory";
+    const std::span<const uint8_t> file(bytes, size);
 
     BMP_FILE_HEADER fh;
     BMP_INFO_HEADER ih;

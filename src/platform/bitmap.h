@@ -1,6 +1,7 @@
 // 8-bit BMP files read into a BMP_SHEET, and in-memory pictures.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/display.h"
@@ -46,6 +47,9 @@ struct PICTURE {
 constexpr int32_t BMP_MAX_SIDE = 8192;
 
 int Bitmap_load(BMP_SHEET* sheet, const char* file_name);
+// The same reader over a whole file already in memory (size bytes at bytes);
+// file_name only names it in the messages.
+int Bitmap_load_memory(BMP_SHEET* sheet, const uint8_t* bytes, size_t size, const char* file_name = nullptr);
 int Bitmap_unload(BMP_SHEET* sheet);
 int Bitmap_flip(uint8_t* block, int bytes_per_row, int rows);
 int Picture_create(PICTURE* picture, int x, int y, int width, int height);

@@ -77,7 +77,7 @@ int Blit_keyed(const SURFACE* src, int sw, int sh, SURFACE* dst, int dx, int dy,
 void Display_mark_dirty();
 void Display_present_if_dirty();
 // One presented frame: 8-bit pixels through the palette into 32-bit
-// XRGB8888 pixels (what the window shows).
+// ARGB8888 pixels, opaque (what the window shows).
 void Display_to_xrgb(const uint8_t* pixels, int pitch, const PALETTE_ENTRY* palette, uint32_t* out, int out_pitch_pixels);
 // What the screen shows, as 640 x 480 RGB bytes (for screenshots).
 void Display_snapshot_rgb(uint8_t* rgb_out);

@@ -229,17 +229,10 @@ void sdl_delay(uint32_t ms) { SDL_Delay(ms); }
 void sdl_present(const uint8_t* pixels, int pitch, const PALETTE_ENTRY* palette)
 {
     if (!host.texture || !pixels || !palette) return;
-    uint32_t lut[256];
-    for (int i = 0; i < 256; i++)
-        lut[i] = 0xff000000u | uint32_t{palette[i].red} << 16 | uint32_t{palette[i].green} << 8 | palette[i].blue;
     void* out = nullptr;
     int out_pitch = 0;
     if (SDL_LockTexture(host.texture, nullptr, &out, &out_pitch) != 0) return;
-    for (int y = 0; y < SCREEN_HEIGHT; y++) {
-        const uint8_t* src = pixels + static_cast<ptrdiff_t>(y) * pitch;
-        uint32_t* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<ptrdiff_t>(y) * out_pitch);
-        for (int x = 0; x < SCREEN_WIDTH; x++) dst[x] = lut[src[x]];
-    }
+    Display_to_xrgb(pixels, pitch, palette, static_cast<uint32_t*>(out), out_pitch / 4);
     SDL_UnlockTexture(host.texture);
     host.has_frame = true;
     redraw();
