@@ -115,6 +115,9 @@ void Play_begin()
     // Some skipping games go far past the end of the table in one push.
     skip_budget = skipper ? (rng.chance(500) ? rng.range(100, 260) : rng.range(5, 60)) : 0;
     escape_after = rng.chance(80) ? rng.range(300, 6000) : 0;
+    // A played-back game holds its last recorded frame once the file ends,
+    // and may go on for ever: watch a while, then leave it.
+    if (start_key == DIK_E) escape_after = rng.range(1500, 6000);
 }
 
 void Name_begin()
