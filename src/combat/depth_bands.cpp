@@ -1,4 +1,4 @@
-// The speck layer: 350 points in six depth bands drifting with the world.
+// The drifting points in six depth bands between the scenery layers.
 #include "combat/particles.h"
 
 #include "frame/craft.h"
