@@ -26,6 +26,8 @@
 
 #include <cstring>
 
+void (*Frame_observer)();
+
 int Window_pump()
 {
     switch (Host_poll_event()) {
@@ -113,9 +115,11 @@ int WinMain()
         while (game_state != GAME_STATE_FRONT_END) {
             if (!Window_pump())
                 goto quit;
-            if (Game_main() == 1)
+            if (Game_main() == 1) {
                 Trace_frame();
-            else
+                if (Frame_observer)
+                    Frame_observer();
+            } else
                 Clock_sleep(INACTIVE_SLEEP_MS);   // in the background: no busy spin
         }
     }

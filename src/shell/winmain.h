@@ -11,3 +11,8 @@ int WinMain();
 // (Window_proc) would (the focus sets
 // app_active); 0 when it was the quit message.
 int Window_pump();
+
+// Called after every frame of play that ran (each Game_main that returned 1),
+// after its trace line: a test driver checks the game's state from it. Null
+// (the default) calls nothing; the game never sets it.
+extern void (*Frame_observer)();

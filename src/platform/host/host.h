@@ -83,5 +83,12 @@ void Host_audio_close();
 uint32_t Host_flip_count();
 void Host_note_flip();
 
+// A function called by Host_note_flip after each flip with the new count,
+// before the next frame reads its input: a test driver sets the scripted
+// device state (script_state) for that frame from it. Null (the default)
+// calls nothing; the game never sets it.
+typedef void (*HOST_FLIP_HOOK)(uint32_t flip);
+void Host_set_flip_hook(HOST_FLIP_HOOK hook);
+
 // The headless host's virtual clock can be set (tests of the wrap).
 void Host_set_virtual_ticks(uint32_t ticks);

@@ -17,6 +17,7 @@ bool headless = true;
 uint32_t frame_limit;
 uint32_t flip_count;
 uint32_t present_count;
+HOST_FLIP_HOOK flip_hook;
 volatile std::sig_atomic_t quit_requested;
 
 constexpr int EVENT_QUEUE_SIZE = 64;
@@ -154,5 +155,8 @@ uint32_t Host_flip_count() { return flip_count; }
 void Host_note_flip()
 {
     flip_count++;
+    if (flip_hook) flip_hook(flip_count);
     if (frame_limit != 0 && flip_count >= frame_limit) Host_request_quit();
 }
+
+void Host_set_flip_hook(HOST_FLIP_HOOK hook) { flip_hook = hook; }
