@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <set>
 #include <cstring>
 #include <vector>
 
@@ -129,6 +130,44 @@ TEST_F(ShellRun, ReplayReachesTheSameGameOver)
     EXPECT_EQ(Lines("replayed.trace"), recorded);
     scores = Slurp(path("scores.dat"));
     EXPECT_EQ(std::memcmp(scores.data() + 16, &final_score, 4), 0) << "the equal score went below the first";
+}
+
+// A longer recorded game: thrusting both ways, the gun, smart bombs, the
+// level skip (L, U and V held) several times, deaths, to its game over; the
+// replay traces every frame the same, across every level it passed.
+TEST_F(ShellRun, ReplayOfAGameThroughSeveralLevels)
+{
+    std::string script = "0 key R down\n" + START_GAME + "5 key R up\n10 key ENTER down\n";
+    for (int f = 100; f < 5000; f += 40) {
+        script += std::to_string(f) + " key SPACE down\n" + std::to_string(f + 2) + " key SPACE up\n";
+        script += std::to_string(f + 5) + " key X down\n" + std::to_string(f + 25) + " key X up\n";
+        if (f % 200 == 100)
+            script += std::to_string(f + 30) + " key Z down\n" + std::to_string(f + 31) + " key Z up\n";
+        if (f % 600 == 100)
+            script += std::to_string(f + 33) + " key J down\n" + std::to_string(f + 34) + " key J up\n";
+        if (f % 400 == 300) {
+            for (const char* k : {"L", "U", "V"})
+                script += std::to_string(f + 10) + " key " + k + " down\n";
+            for (const char* k : {"L", "U", "V"})
+                script += std::to_string(f + 12) + " key " + k + " up\n";
+        }
+    }
+    Spit(path("record.txt"), script + "9000 quit\n");
+    Spit(path("replay.txt"), "0 key E down\n" + START_GAME + "5 key E up\n9000 quit\n");
+    ASSERT_EQ(Run("--input '" + path("record.txt") + "' --trace '" + path("recorded.trace") + "'"), 0)
+        << Slurp(path("stderr.txt"));
+    const std::vector<std::string> recorded = Lines("recorded.trace");
+    std::set<int> levels;
+    for (size_t i = 1; i < recorded.size(); ++i) {
+        std::istringstream line(recorded[i]);
+        int n, state, level;
+        line >> n >> state >> level;
+        levels.insert(level);
+    }
+    EXPECT_GE(levels.size(), 3u) << "the game passed several levels";
+    ASSERT_EQ(Run("--input '" + path("replay.txt") + "' --trace '" + path("replayed.trace") + "'"), 0)
+        << Slurp(path("stderr.txt"));
+    EXPECT_EQ(Lines("replayed.trace"), recorded);
 }
 
 TEST_F(ShellRun, PlayingWithoutRAndEWritesNoDemoFiles)
