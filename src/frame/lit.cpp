@@ -44,9 +44,9 @@ int Nearest_entry(float tr, float tg, float tb)
     return answer;
 }
 
-// The checks common to both drawings: 1 with the frame surface when the
-// sprite is to be drawn; otherwise the result to return.
-int Prepare(const BOB* sprite, SURFACE* dest, const SURFACE** frame)
+// The checks common to both drawings: 1 with the frame surface and the size
+// to draw when the sprite is to be drawn; otherwise the result to return.
+int Prepare(const BOB* sprite, SURFACE* dest, const SURFACE** frame, int* w, int* h)
 {
     *frame = nullptr;
     if (!sprite)
@@ -66,6 +66,8 @@ int Prepare(const BOB* sprite, SURFACE* dest, const SURFACE** frame)
     if (sprite->x + sprite->width > dest->width || sprite->y + sprite->height > dest->height)
         return 0;
     *frame = f;
+    *w = sprite->width < f->width ? sprite->width : f->width;
+    *h = sprite->height < f->height ? sprite->height : f->height;
     return 1;
 }
 
@@ -86,11 +88,10 @@ void Light_table_build()
 int Draw_lit(const BOB* sprite, SURFACE* dest)
 {
     const SURFACE* frame;
-    const int ready = Prepare(sprite, dest, &frame);
+    int w = 0, h = 0;
+    const int ready = Prepare(sprite, dest, &frame, &w, &h);
     if (!frame)
         return ready;
-    const int w = sprite->width < frame->width ? sprite->width : frame->width;
-    const int h = sprite->height < frame->height ? sprite->height : frame->height;
     for (int row = 0; row < h; ++row) {
         const uint8_t* src = frame->pixels + static_cast<size_t>(row) * frame->pitch;
         uint8_t* dst = dest->pixels + static_cast<size_t>(sprite->y + row) * dest->pitch + sprite->x;
@@ -104,11 +105,10 @@ int Draw_lit(const BOB* sprite, SURFACE* dest)
 int Draw_shimmer(const BOB* sprite, SURFACE* dest)
 {
     const SURFACE* frame;
-    const int ready = Prepare(sprite, dest, &frame);
+    int w = 0, h = 0;
+    const int ready = Prepare(sprite, dest, &frame, &w, &h);
     if (!frame)
         return ready;
-    const int w = sprite->width < frame->width ? sprite->width : frame->width;
-    const int h = sprite->height < frame->height ? sprite->height : frame->height;
     for (int row = 0; row < h; ++row) {
         const uint8_t* src = frame->pixels + static_cast<size_t>(row) * frame->pitch;
         const int y = sprite->y + row;
