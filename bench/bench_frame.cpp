@@ -3,8 +3,11 @@
 // the background copy, the craft, every update and the 27 drawing steps.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <span>
+#include <vector>
 
 #include "entities/pools.h"
 #include "frame/craft.h"
@@ -52,6 +55,46 @@ void Make_one(BOB* b, int x, int y, int width, int height, int frames)
     Make_pool(std::span<BOB>(b, 1), width, height, frames, 1);
     b->x = x;
     b->y = y;
+}
+
+// Live records over every pool the frame moves and draws: the measure that
+// the frame measured is still a busy one, not a level that has emptied out.
+int Live_records()
+{
+    std::span<BOB> pools[] = {laser_shots, whales, small_divers, enemy_lasers, anglerfish, depth_charges,
+                              attack_subs, mini_subs, walkers, sub_pods, mines, scuba_divers, divers,
+                              enemy_bullets, baby_puffers, puffers, squids, bombs, jellyfish, ink_clouds,
+                              explosions, bubbles};
+    int n = 0;
+    for (std::span<BOB> pool : pools)
+        for (const BOB& b : pool)
+            n += b.state != 0;
+    return n;
+}
+
+// Per-frame times in microseconds, timed one by one, so that the 99th
+// percentile is that of single frames (Google Benchmark's own statistics
+// are over the means of whole repetitions).
+struct FRAME_TIMES {
+    std::vector<double> us;
+    long long live = 0;
+    void Reserve(benchmark::IterationCount n) { us.reserve(static_cast<size_t>(n)); }
+    void Report(benchmark::State& state)
+    {
+        if (us.empty())
+            return;
+        std::sort(us.begin(), us.end());
+        auto at = [&](double q) { return us[std::min(us.size() - 1, static_cast<size_t>(q * static_cast<double>(us.size())))]; };
+        state.counters["p50_us"] = at(0.50);
+        state.counters["p99_us"] = at(0.99);
+        state.counters["max_us"] = us.back();
+        state.counters["live"] = static_cast<double>(live) / static_cast<double>(us.size());
+    }
+};
+
+double Micros_since(std::chrono::steady_clock::time_point t0)
+{
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
 }
 
 void Busy_level()
@@ -122,27 +165,49 @@ void Busy_level()
     Process_level_start();
 }
 
+// The craft thrusts right through level 10 without firing, so the level's
+// enemies stay alive and the world streams past; when something hits the
+// craft it flies on at once (its explosion and bubbles stay in the frames
+// that follow), and a level that ends anyway starts again. Each frame is timed
+// on its own over a fixed run of frames, so the median and the 99th
+// percentile are those of single frames of play; "live" is the mean count of
+// live records per frame, "hits" the times the craft was hit.
 void BM_PlayFrame(benchmark::State& state)
 {
     Busy_level();
     std::memset(key_state, 0, sizeof key_state);
     key_state[DIK_RIGHT] = 0x80;  // thrusting: the world streams past
+    FRAME_TIMES times;
+    times.Reserve(state.max_iterations);
+    int hits = 0, restarts = 0;
     for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
         Back_lock();
         Picture_draw(&play_picture, back_pixels, back_pitch, 0);
         Back_unlock();
         Play_frame();
-        if (game_state != GAME_STATE_PLAY || craft.state != CRAFT_FLYING) {
-            // The wave or the craft's life ended: start the level again.
-            game_state = GAME_STATE_PLAY;
+        benchmark::DoNotOptimize(back_surface->pixels[1000]);
+        times.us.push_back(Micros_since(t0));
+        state.PauseTiming();
+        times.live += Live_records();
+        if (craft.state != CRAFT_FLYING) {
             craft.state = CRAFT_FLYING;
             lives = 3;
-            Process_level_start();
+            ++hits;
         }
-        benchmark::DoNotOptimize(back_surface->pixels[1000]);
+        if (game_state != GAME_STATE_PLAY) {
+            game_state = GAME_STATE_PLAY;
+            Process_level_start();
+            ++restarts;
+        }
+        state.ResumeTiming();
     }
+    times.Report(state);
+    state.counters["hits"] = hits;
+    state.counters["restarts"] = restarts;
 }
-BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// 3,000 frames: 100 seconds of play at 30 frames a second.
+BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // The busiest frame: every record of the fourteen enemy pools live on screen
 // when the screen-clearing bomb goes off, then the frame of play that moves
@@ -156,6 +221,8 @@ void BM_SmartBombOverAFullScreen(benchmark::State& state)
     Make_pool(scuba_divers, 70, 21, 10, 0);
     Make_pool(divers, 38, 44, 2, 0);
     int killed = 0;
+    FRAME_TIMES times;
+    times.Reserve(state.max_iterations);
     for (auto _ : state) {
         state.PauseTiming();
         int n = 0;
@@ -170,17 +237,23 @@ void BM_SmartBombOverAFullScreen(benchmark::State& state)
         craft.state = CRAFT_FLYING;
         game_state = GAME_STATE_PLAY;
         state.ResumeTiming();
+        auto t0 = std::chrono::steady_clock::now();
         Back_lock();
         Picture_draw(&play_picture, back_pixels, back_pitch, 0);
         Back_unlock();
         Smart_bomb_blast();
         Play_frame();
-        killed = n;
         benchmark::DoNotOptimize(back_surface->pixels[1000]);
+        times.us.push_back(Micros_since(t0));
+        state.PauseTiming();
+        times.live += Live_records();
+        state.ResumeTiming();
+        killed = n;
     }
+    times.Report(state);
     state.counters["enemies"] = killed;
 }
-BENCHMARK(BM_SmartBombOverAFullScreen)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SmartBombOverAFullScreen)->Unit(benchmark::kMicrosecond)->Iterations(1000)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_LightTableBuild(benchmark::State& state)
 {
