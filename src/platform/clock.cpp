@@ -14,17 +14,18 @@ uint32_t Clock_start()
     return clock_start_ticks;
 }
 
-// Sleep while more than a couple of milliseconds remain, then yield until
-// the period is over; the differences are unsigned, so a wrap of the tick
-// count between the start and the wait does not matter.
+// Sleep until the period is over: the host's delay ends on the first instant
+// of the tick it was asked for, so the frame ends on time without a core
+// polling its last milliseconds; a delay cut short is slept again. The
+// differences are unsigned, so a wrap of the tick count between the start
+// and the wait does not matter.
 uint32_t Clock_wait(uint32_t period)
 {
     Display_present_if_dirty();
     for (;;) {
         uint32_t elapsed = Host_ticks() - clock_start_ticks;
         if (elapsed >= period) break;
-        uint32_t remaining = period - elapsed;
-        Host_delay(remaining > 2 ? remaining - 2 : 0);
+        Host_delay(period - elapsed);
     }
     return Host_ticks();
 }

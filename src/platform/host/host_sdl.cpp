@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <iterator>
 
 #include "platform/display.h"
 #include "platform/host/host_backend.h"
 #include "platform/host/scaling.h"
 #include "platform/host/scan_codes.h"
+#include "platform/host/software_gl.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ struct SDL_HOST {
     void* audio_user;
     bool mute;
     bool audio_started;
+    timespec clock_origin;  // the moment of tick 0
 };
 
 SDL_HOST host;
@@ -43,10 +46,13 @@ void redraw()
     if (SDL_GetWindowFlags(host.window) & SDL_WINDOW_MINIMIZED) return;
     int out_w = 0, out_h = 0;
     if (SDL_GetRendererOutputSize(host.renderer, &out_w, &out_h) != 0 || out_w <= 0 || out_h <= 0) return;
-    SDL_SetRenderDrawColor(host.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(host.renderer);
+    IMAGE_RECT r = Image_rect(out_w, out_h, host.scale);
+    // The borders are cleared only where the image leaves some.
+    if (!host.has_frame || r.x > 0 || r.y > 0 || r.w < out_w || r.h < out_h) {
+        SDL_SetRenderDrawColor(host.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(host.renderer);
+    }
     if (host.has_frame) {
-        IMAGE_RECT r = Image_rect(out_w, out_h, host.scale);
         SDL_Rect dst{r.x, r.y, r.w, r.h};
         SDL_RenderCopy(host.renderer, host.texture, nullptr, &dst);
     }
@@ -144,9 +150,29 @@ void read_stick(HOST_JOYSTICK_STATE* out)
 
 // --- the backend ------------------------------------------------------------
 
+// An OpenGL renderer whose driver rasterises on the processor (no graphics
+// hardware, as on a virtual X server): its every frame clears, draws and
+// copies the screen through a software GL on a pool of threads. A renderer
+// asked for by name (SDL_RENDER_DRIVER) is kept as it is.
+bool renderer_runs_on_the_processor(SDL_Renderer* renderer)
+{
+    const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (wanted && *wanted) return false;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GET_STRING = const unsigned char* (*)(unsigned int);
+    auto get_string = reinterpret_cast<GET_STRING>(SDL_GL_GetProcAddress("glGetString"));
+    if (!get_string) return false;
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;  // GL_RENDERER
+    const unsigned char* name = get_string(GL_RENDERER_NAME);
+    return name && Gl_renderer_is_software(reinterpret_cast<const char*>(name));
+}
+
 int sdl_init(const HOST_CONFIG& config)
 {
     host = SDL_HOST{};
+    clock_gettime(CLOCK_MONOTONIC, &host.clock_origin);
     host.scale = config.scale;
     host.mute = config.mute;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
@@ -190,10 +216,23 @@ int sdl_init(const HOST_CONFIG& config)
     }
     SDL_SetWindowMinimumSize(host.window, SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2);
     host.renderer = SDL_CreateRenderer(host.window, -1, SDL_RENDERER_ACCELERATED);
-    if (!host.renderer) host.renderer = SDL_CreateRenderer(host.window, -1, SDL_RENDERER_SOFTWARE);
+    if (host.renderer && renderer_runs_on_the_processor(host.renderer)) {
+        SDL_DestroyRenderer(host.renderer);
+        host.renderer = nullptr;
+    }
+    if (!host.renderer) {
+        // The window's own pixels, handed to the display as they are (with
+        // X11, shared memory), rather than a texture drawn by a GL that runs
+        // on the processor too.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        host.renderer = SDL_CreateRenderer(host.window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (host.renderer)
         host.texture = SDL_CreateTexture(host.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                          SCREEN_WIDTH, SCREEN_HEIGHT);
+    // Every pixel is opaque: a plain copy, not a blend (which a software
+    // renderer would work out pixel by pixel).
+    if (host.texture) SDL_SetTextureBlendMode(host.texture, SDL_BLENDMODE_NONE);
     if (!host.texture) {
         std::fprintf(stderr, "brinefall: cannot draw into the window: %s\n", SDL_GetError());
         if (host.renderer) SDL_DestroyRenderer(host.renderer);
@@ -218,13 +257,45 @@ void sdl_shutdown()
     if (host.texture) SDL_DestroyTexture(host.texture);
     if (host.renderer) SDL_DestroyRenderer(host.renderer);
     if (host.window) SDL_DestroyWindow(host.window);
+    const timespec origin = host.clock_origin;  // the tick count runs on
     host = SDL_HOST{};
+    host.clock_origin = origin;
     SDL_Quit();
 }
 
-uint32_t sdl_ticks() { return SDL_GetTicks(); }
+// The tick count is kept here, on the monotonic clock, so that a delay can
+// end on a tick's first instant: the frame clock then sleeps right up to its
+// deadline instead of polling the last milliseconds.
+int64_t nanos_since_origin()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (static_cast<int64_t>(now.tv_sec) - host.clock_origin.tv_sec) * 1000000000 +
+           (now.tv_nsec - host.clock_origin.tv_nsec);
+}
 
-void sdl_delay(uint32_t ms) { SDL_Delay(ms); }
+uint32_t sdl_ticks() { return static_cast<uint32_t>(nanos_since_origin() / 1000000); }
+
+// Sleep until the tick count has moved on by ms (between ms - 1 and ms
+// milliseconds from now); 0 only yields.
+void sdl_delay(uint32_t ms)
+{
+    if (ms == 0) {
+        SDL_Delay(0);
+        return;
+    }
+    const int64_t tick = nanos_since_origin() / 1000000 + ms;
+    const int64_t at = tick * 1000000;
+    timespec until{};
+    until.tv_sec = host.clock_origin.tv_sec + static_cast<time_t>(at / 1000000000);
+    until.tv_nsec = host.clock_origin.tv_nsec + static_cast<long>(at % 1000000000);
+    if (until.tv_nsec >= 1000000000) {
+        until.tv_nsec -= 1000000000;
+        ++until.tv_sec;
+    }
+    // A signal cuts the sleep short; the caller looks at the clock again.
+    clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr);
+}
 
 void sdl_present(const uint8_t* pixels, int pitch, const PALETTE_ENTRY* palette)
 {
