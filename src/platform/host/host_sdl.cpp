@@ -228,10 +228,11 @@ int sdl_init(const HOST_CONFIG& config)
         host.renderer = SDL_CreateRenderer(host.window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (host.renderer)
-        host.texture = SDL_CreateTexture(host.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+        host.texture = SDL_CreateTexture(host.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                          SCREEN_WIDTH, SCREEN_HEIGHT);
-    // Every pixel is opaque: a plain copy, not a blend (which a software
-    // renderer would work out pixel by pixel).
+    // Every pixel is opaque: the texture has the window surface's own format
+    // and no blending, so a software renderer copies it as it stands instead
+    // of converting or blending it pixel by pixel.
     if (host.texture) SDL_SetTextureBlendMode(host.texture, SDL_BLENDMODE_NONE);
     if (!host.texture) {
         std::fprintf(stderr, "brinefall: cannot draw into the window: %s\n", SDL_GetError());
