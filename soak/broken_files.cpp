@@ -6,11 +6,11 @@
 // stderr that it could not use the broken file (its name in a message).
 //
 //   brinefall_broken_files --soak PATH --data DIR [--frames N] [--jobs J]
-//                          [--kinds LIST] [--rotate] [--only NAME]
+//                          [--kinds LIST] [--rotate] [--every K] [--only NAME]
 //
 // --kinds takes a comma list of empty, cut, half and garbage (all four by
-// default); --rotate gives each file one kind only, in turn, for a quicker
-// sweep. A failing run prints its file, kind and why, and where its output
+// default); --rotate gives each file one kind only, in turn, and --every K
+// takes every K-th file only, for quicker sweeps. A failing run prints its file, kind and why, and where its output
 // was kept.
 #include <sys/wait.h>
 #include <unistd.h>
@@ -134,7 +134,8 @@ void Usage(FILE* to)
 {
     std::fprintf(to,
                  "usage: brinefall_broken_files --soak PATH --data DIR [--frames N] [--jobs J]\n"
-                 "                              [--kinds empty,cut,half,garbage] [--rotate] [--only NAME]\n");
+                 "                              [--kinds empty,cut,half,garbage] [--rotate] [--every K]\n"
+                 "                              [--only NAME]\n");
 }
 
 }  // namespace
@@ -146,6 +147,7 @@ int main(int argc, char** argv)
     unsigned frames = 1500, jobs = std::max(1u, std::thread::hardware_concurrency());
     bool kinds[KINDS] = {true, true, true, true};
     bool rotate = false;
+    unsigned every = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool has_value = i + 1 < argc;
@@ -154,6 +156,7 @@ int main(int argc, char** argv)
         else if (a == "--only" && has_value) only = argv[++i];
         else if (a == "--frames" && has_value) frames = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
         else if (a == "--jobs" && has_value) jobs = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+        else if (a == "--every" && has_value) every = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
         else if (a == "--rotate") rotate = true;
         else if (a == "--kinds" && has_value) {
             std::fill(std::begin(kinds), std::end(kinds), false);
@@ -173,7 +176,7 @@ int main(int argc, char** argv)
             return a == "--help" ? 0 : 2;
         }
     }
-    if (soak.empty() || data.empty() || frames == 0 || jobs == 0 || !fs::is_directory(data)) {
+    if (soak.empty() || data.empty() || frames == 0 || jobs == 0 || every == 0 || !fs::is_directory(data)) {
         Usage(stderr);
         return 2;
     }
@@ -185,6 +188,11 @@ int main(int argc, char** argv)
             (only.empty() || entry.path().filename() == only))
             files.push_back(entry.path().filename().string());
     std::sort(files.begin(), files.end());
+    if (every > 1) {
+        std::vector<std::string> kept;
+        for (size_t f = 0; f < files.size(); f += every) kept.push_back(files[f]);
+        files.swap(kept);
+    }
     std::vector<KIND> chosen;
     for (int k = 0; k < KINDS; ++k)
         if (kinds[k]) chosen.push_back(static_cast<KIND>(k));
