@@ -57,6 +57,11 @@ BOT_STATS stats;
 PHASE phase = PHASE_MENU;
 
 // Menu.
+enum ERRAND { ERRAND_NONE, ERRAND_PANELS, ERRAND_PAGING, ERRAND_OPTIONS };
+ERRAND errand;        // a visit before the start button
+int page_presses;     // presses left on the instruction panels
+int page_gap;         // flips until the next press
+bool tour_pending;    // the next menu visit shows the panels and the options
 int menu_wait;        // flips to dawdle before moving
 int click_hold;       // flips the button stays down
 int target_x, target_y;   // where on the start button, from its corner
@@ -94,6 +99,8 @@ void Menu_begin()
     target_x = rng.range(0, 100);
     target_y = rng.range(0, 8);
     start_key = 0;
+    errand = ERRAND_NONE;
+    if (tour_pending || rng.chance(100)) errand = rng.chance(500) || tour_pending ? ERRAND_PANELS : ERRAND_OPTIONS;
     const int r = rng.below(100);
     if (r < 8) start_key = DIK_R;
     else if (r < 16 && stats.recordings > 0) start_key = DIK_E;
@@ -141,9 +148,34 @@ void Menu_flip()
         script_state.mouse_dy = rng.range(-3, 3);
         return;
     }
+    // On the instruction panels: the space bar pages on, now and then
+    // Escape leaves before the last page.
+    if (errand == ERRAND_PAGING) {
+        script_state.mouse_buttons[0] = 0;
+        if (page_gap > 0) {
+            --page_gap;
+            return;
+        }
+        if (page_presses <= 0) {
+            if (tour_pending) {
+                // The tour goes on to the options dialog, then to the start.
+                tour_pending = false;
+                errand = ERRAND_OPTIONS;
+            } else {
+                errand = ERRAND_NONE;
+            }
+            return;
+        }
+        --page_presses;
+        Key(!tour_pending && rng.chance(60) ? DIK_ESCAPE : DIK_SPACE, true);
+        if (rng.chance(60) && !tour_pending) page_presses = 0;
+        page_gap = rng.range(1, 6);
+        return;
+    }
     // An open dialog (Escape left in play opens the quit box) is closed
     // with its no or cancel button first.
-    int tx = button_start.x + target_x, ty = button_start.y + target_y;
+    const BOB& goal = errand == ERRAND_PANELS ? button_intro : errand == ERRAND_OPTIONS ? button_options : button_start;
+    int tx = goal.x + target_x, ty = goal.y + target_y;
     if (quit_dialog.state) tx = 370, ty = 280;
     else if (options_dialog.state) tx = 550, ty = 406;   // the pointer stops at y 410
     const int dx = tx - pointer.x, dy = ty - pointer.y;
@@ -153,7 +185,17 @@ void Menu_flip()
     if (std::abs(dx) < 12 && std::abs(dy) < 8 && click_hold == 0) click_hold = rng.range(1, 4);
     if (click_hold > 0) {
         script_state.mouse_buttons[0] = 0x80;
-        --click_hold;
+        if (--click_hold == 0 && !quit_dialog.state && !options_dialog.state) {
+            if (errand == ERRAND_PANELS) {
+                ++stats.panel_visits;
+                errand = ERRAND_PAGING;
+                page_presses = rng.range(8, 11);
+                page_gap = rng.range(2, 8);
+            } else if (errand == ERRAND_OPTIONS) {
+                ++stats.options_visits;
+                errand = ERRAND_NONE;
+            }
+        }
     } else {
         script_state.mouse_buttons[0] = 0;
     }
@@ -331,8 +373,9 @@ void Play_flip()
 
 }  // namespace
 
-void Bot_start(uint64_t seed)
+void Bot_start(uint64_t seed, bool tour)
 {
+    tour_pending = tour;
     rng = BOT_RANDOM{seed * 0x2545F4914F6CDD1Dull + 1};
     stats = BOT_STATS{};
     Input_script_clear();

@@ -120,6 +120,9 @@ int Sound_load_wav(const char* file_name, int control_flags)
         std::fprintf(stderr, "sound: %s refused: %s\n", path, why);
         return -1;
     }
+    if (wav.cut_short)
+        std::fprintf(stderr, "sound: %s is cut short (%d sample bytes left); only those are played\n", path,
+                     wav.length);
     SOUND_BUFFER* buffer = Mixer_create(wav.data, wav.length);
     if (buffer == nullptr) {
         std::fprintf(stderr, "sound: no buffer for %s (%d bytes)\n", path, wav.length);
@@ -276,23 +279,31 @@ static void Sound_forget_ids()
     for (int32_t& id : sound_pulse) id = -1;
 }
 
+// Without a device nothing loads and silence is expected: no message then.
+static int Load_sounds_stopped(const char* file_name)
+{
+    if (sound_output != SOUND_OUTPUT_NONE)
+        std::fprintf(stderr, "sound: the sounds listed after %s are not loaded either; they stay silent\n", file_name);
+    return 0;
+}
+
 int Load_sounds()
 {
     // A failed load stops the list; every id after it stays -1.
     Sound_forget_ids();
     for (const SOUND_FILE& f : sound_files) {
         *f.id = Sound_load_wav(f.file_name, SOUND_LOAD_FLAGS);
-        if (*f.id == -1) return 0;
+        if (*f.id == -1) return Load_sounds_stopped(f.file_name);
         if (f.frequency != 0) Sound_set_freq(*f.id, f.frequency);
     }
     // Eight copies of the explosion so that several can sound at once; only
     // the first is tested.
     sound_expl[0] = Sound_load_wav("EXPL1.WAV", SOUND_LOAD_FLAGS);
-    if (sound_expl[0] == -1) return 0;
+    if (sound_expl[0] == -1) return Load_sounds_stopped("EXPL1.WAV");
     for (int i = 1; i < 8; i++) sound_expl[i] = Sound_load_wav("EXPL1.WAV", SOUND_LOAD_FLAGS);
     // The pulse once, then seven duplicates sharing its samples.
     sound_pulse[0] = Sound_load_wav("PULSE.WAV", SOUND_LOAD_FLAGS);
-    if (sound_pulse[0] == -1) return 0;
+    if (sound_pulse[0] == -1) return Load_sounds_stopped("PULSE.WAV");
     for (int i = 1; i < 8; i++) sound_pulse[i] = Sound_duplicate(sound_pulse[0]);
     return 1;
 }

@@ -58,6 +58,7 @@ int Wav_parse(const uint8_t* bytes, size_t size, WAV_SOUND* out, const char** wh
             if (length > static_cast<uint64_t>(INT32_MAX)) return Wav_refuse(why, "data too long");
             out->data = bytes + body;
             out->length = static_cast<int32_t>(length);
+            out->cut_short = chunk_size > present ? 1 : 0;
             have_data = true;
         }
         if (have_fmt && have_data) break;

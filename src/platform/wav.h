@@ -16,11 +16,13 @@ struct WAV_SOUND {
     uint16_t bits_per_sample;
     const uint8_t* data;  // points into the parsed bytes
     int32_t length;       // bytes of sample data present in the file
+    int32_t cut_short;    // 1 when the data chunk says it holds more than that
 };
 
 // Walks the chunks of a whole file held in `bytes`: "fmt " (16 bytes or
 // more) and "data" are read, every other chunk is skipped (odd sizes padded),
-// and a chunk size is trusted only as far as the bytes reach. Returns 1 for a
+// and a chunk size is trusted only as far as the bytes reach (a data chunk
+// that reaches past them gives the samples present, with cut_short set). Returns 1 for a
 // PCM file of 8-bit mono samples with at least one sample, else 0 with a
 // reason in *why (when why is not null). Never reads outside the bytes.
 int Wav_parse(const uint8_t* bytes, size_t size, WAV_SOUND* out, const char** why);

@@ -16,15 +16,25 @@ int32_t playback = 0;
 static FILE* demo_write_stream = nullptr;
 static FILE* demo_read_stream = nullptr;
 
+static char save_file_path[OPTION_PATH_MAX + 32];   // the file Open_save_file last opened or tried
+
 static FILE* Open_save_file(const char* name, const char* mode)
 {
-    char path[OPTION_PATH_MAX + 32];
-    if (!Save_path(name, path, sizeof path))
+    if (!Save_path(name, save_file_path, sizeof save_file_path))
         return nullptr;
-    FILE* f = std::fopen(path, mode);
+    FILE* f = std::fopen(save_file_path, mode);
     if (!f && mode[0] == 'w')
-        std::fprintf(stderr, "brinefall: cannot create %s\n", path);
+        std::fprintf(stderr, "brinefall: cannot create %s\n", save_file_path);
     return f;
+}
+
+static long File_size(FILE* f)
+{
+    long size = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0)
+        size = std::ftell(f);
+    std::rewind(f);
+    return size;
 }
 
 void Demo_record_open()
@@ -49,11 +59,22 @@ void Demo_playback_open()
         if (std::fread(bytes, 1, sizeof bytes, f) == sizeof bytes)
             seed = static_cast<int32_t>(bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) |
                                         (static_cast<uint32_t>(bytes[3]) << 24));
+        else
+            std::fprintf(stderr, "brinefall: %s is shorter than 4 bytes; the playback keeps the current seed\n",
+                         save_file_path);
         std::fclose(f);
     }
     if (demo_read_stream)
         std::fclose(demo_read_stream);
     demo_read_stream = Open_save_file("demo.dat", "rb");
+    if (!demo_read_stream) {
+        std::fprintf(stderr, "brinefall: no recording to play (cannot open %s)\n", save_file_path);
+    } else {
+        const long size = File_size(demo_read_stream);
+        if (size > 0 && size % DEMO_FRAME_BYTES != 0)
+            std::fprintf(stderr, "brinefall: %s ends inside a frame; its last %ld bytes are not played\n",
+                         save_file_path, size % DEMO_FRAME_BYTES);
+    }
     playback = 1;
 }
 

@@ -23,13 +23,21 @@ int Scores_load()
     FILE* f = std::fopen(path, "rb");
     if (!f)
         return 0;
+    int whole = 0;
     for (SCORE_ENTRY& entry : high_scores) {
         SCORE_ENTRY next;
         if (std::fread(&next, 1, sizeof next, f) != sizeof next)
             break;
         entry = next;
+        ++whole;
     }
+    long size = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0)
+        size = std::ftell(f);
     std::fclose(f);
+    if (size != static_cast<long>(sizeof high_scores))
+        std::fprintf(stderr, "brinefall: %s holds %ld bytes, not %zu; %d whole entries of it are used\n", path, size,
+                     sizeof high_scores, whole);
     return 1;
 }
 

@@ -124,6 +124,18 @@ TEST(InputScript, LoadReportsAMissingFile)
     EXPECT_FALSE(Input_script_loaded());
 }
 
+// A zero byte would end the text early: the whole file is refused instead,
+// naming the line it is on.
+TEST(InputScript, LoadRefusesAZeroByte)
+{
+    std::string path = testing::TempDir() + "script-zero-test.txt";
+    std::ofstream(path, std::ios::binary) << std::string("1 key space down\n2 key sp\0ace up\n3 quit\n", 40);
+    char err[512] = "";
+    EXPECT_EQ(Input_script_load(path.c_str(), err, sizeof err), 0);
+    EXPECT_NE(std::string(err).find("script-zero-test.txt:2: a zero byte"), std::string::npos) << err;
+    EXPECT_FALSE(Input_script_loaded());
+}
+
 TEST(InputScript, LoadReadsAFile)
 {
     std::string path = testing::TempDir() + "script-load-test.txt";

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -119,7 +121,12 @@ TEST_F(SoundData, MissingFileStopsTheList)
         SCOPED_TRACE(c.missing);
         Make(c.missing);
         ASSERT_EQ(Sound_init_offline(44100), 1);
+        ::testing::internal::CaptureStderr();
         EXPECT_EQ(Load_sounds(), 0);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        // Both the file and the silence it leaves behind are said.
+        EXPECT_NE(said.find(std::string("cannot read ") + (dir / c.missing).string()), std::string::npos) << said;
+        EXPECT_NE(said.find(std::string("listed after ") + c.missing + " are not loaded"), std::string::npos) << said;
         for (size_t slot = 0; slot < list.size(); slot++) {
             const int32_t expect = static_cast<int>(slot) < c.first_unloaded ? static_cast<int32_t>(slot) : -1;
             EXPECT_EQ(*list[slot].id, expect) << list[slot].file << " at slot " << slot;
@@ -128,6 +135,27 @@ TEST_F(SoundData, MissingFileStopsTheList)
         Sound_shutdown();
         fs::remove_all(dir);
     }
+}
+
+// A file cut inside its samples plays what is left, and says it was cut.
+TEST_F(SoundData, CutShortFileIsPlayedAsFarAsItGoesAndSaidSo)
+{
+    Make("help.WAV");
+    std::string bytes;
+    {
+        std::ifstream in(Wav_fixture_dir() + "/tone11k.wav", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    bytes.resize(bytes.size() - 100);
+    std::ofstream(dir / "help.WAV", std::ios::binary) << bytes;
+    ASSERT_EQ(Sound_init_offline(44100), 1);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Load_sounds(), 1);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find((dir / "help.WAV").string() + " is cut short"), std::string::npos) << said;
+    EXPECT_EQ(said.find("dudedie.WAV"), std::string::npos) << said;
+    // 100 bytes off the end: the pad byte and 99 samples.
+    EXPECT_EQ(sound_slots[sound_help].length + 99, sound_slots[sound_dudedie].length);
 }
 
 TEST_F(SoundData, WithoutADeviceEveryLoadFailsAndNothingPlays)

@@ -137,6 +137,7 @@ TEST(Wav, MalformedFiles)
         Bytes bytes;
         int ok;
         int32_t length;  // when ok
+        int cut_short = 0;
     } cases[] = {
         {"empty file", {}, 0, 0},
         {"eleven bytes", Bytes{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V'}, 0, 0},
@@ -153,10 +154,10 @@ TEST(Wav, MalformedFiles)
         {"data before format", Riff(Cat({data, fmt})), 1, 5},
         {"empty data", Riff(Cat({fmt, Chunk("data", {})})), 0, 0},
         // A lying data size takes what the file holds: here its 5 samples and pad byte.
-        {"data size lies past the end", Riff(Cat({fmt, Chunk("data", samples5, 1000000)})), 1, 6},
-        {"data size of 4 GiB", Riff(Cat({fmt, Chunk("data", samples5, 0xffffffffLL)})), 1, 6},
+        {"data size lies past the end", Riff(Cat({fmt, Chunk("data", samples5, 1000000)})), 1, 6, 1},
+        {"data size of 4 GiB", Riff(Cat({fmt, Chunk("data", samples5, 0xffffffffLL)})), 1, 6, 1},
         {"RIFF size lies past the end", Riff(Cat({fmt, data}), 0x7fffffff), 1, 5},
-        {"RIFF size stops before the data", Riff(Cat({fmt, data}), 4 + 24 + 8 + 2), 1, 2},
+        {"RIFF size stops before the data", Riff(Cat({fmt, data}), 4 + 24 + 8 + 2), 1, 2, 1},
         {"RIFF size stops inside the format", Riff(Cat({fmt, data}), 4 + 8 + 6), 0, 0},
         {"odd chunk padded before data",
          Riff(Cat({fmt, Chunk("cue ", Bytes{1, 2, 3}), Chunk("fact", Bytes{4, 0, 0, 0}), data})), 1, 5},
@@ -174,6 +175,7 @@ TEST(Wav, MalformedFiles)
         EXPECT_EQ(Parse_exact(c.bytes, &wav, &why), c.ok) << (why ? why : "");
         if (c.ok) {
             EXPECT_EQ(wav.length, c.length);
+            EXPECT_EQ(wav.cut_short, c.cut_short);
         } else {
             EXPECT_NE(why, nullptr);
         }
@@ -200,6 +202,7 @@ TEST(Wav, FilesCutAtEveryByte)
                 ASSERT_EQ(ok, 1) << "cut at " << cut;
                 const size_t expect = std::min(cut - data_at, static_cast<size_t>(full.length));
                 EXPECT_EQ(static_cast<size_t>(wav.length), expect) << "cut at " << cut;
+                EXPECT_EQ(wav.cut_short, expect < static_cast<size_t>(full.length) ? 1 : 0) << "cut at " << cut;
             }
         }
     }

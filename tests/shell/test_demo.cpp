@@ -89,12 +89,18 @@ TEST_F(Demo, SeedFileHoldsTheSeedAndPlaybackRestoresIt)
 TEST_F(Demo, ShortOrMissingSeedFileKeepsTheCurrentSeed)
 {
     seed = 77;
+    ::testing::internal::CaptureStderr();
     Demo_playback_open();   // no files at all
     EXPECT_EQ(seed, 77);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("no recording to play (cannot open " + path("demo.dat")),
+              std::string::npos);
     Demo_playback_close();
     Spit(path("seed.dat"), "\x01\x02\x03");
+    ::testing::internal::CaptureStderr();
     Demo_playback_open();
     EXPECT_EQ(seed, 77);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find(path("seed.dat") + " is shorter than 4 bytes"),
+              std::string::npos);
 }
 
 TEST_F(Demo, PlaybackReplacesTheLiveInputFrameByFrame)
@@ -119,7 +125,10 @@ TEST_F(Demo, AfterTheEndTheLastWholeRecordKeepsBeingApplied)
     std::string bytes = Slurp(path("demo.dat"));
     bytes += std::string(100, '\x7F');
     Spit(path("demo.dat"), bytes);
+    ::testing::internal::CaptureStderr();
     Demo_playback_open();
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("demo.dat ends inside a frame; its last 100 bytes"),
+              std::string::npos);
     EXPECT_EQ(Demo_read_frame(), 1);
     EXPECT_EQ(Demo_read_frame(), 1);
     for (int extra = 0; extra < 3; ++extra) {

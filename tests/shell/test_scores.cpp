@@ -62,7 +62,17 @@ TEST_F(Scores, LoadTakesWholeRecordsOnly)
         for (SCORE_ENTRY& e : high_scores)
             e = SCORE_ENTRY{-5, {'z', 'z', 'z', 'z', 'z', 'z', 'z', 'z', 'z', 'z', 'z', 'z'}};
         Spit(path("scores.dat"), c.bytes);
+        ::testing::internal::CaptureStderr();
         EXPECT_EQ(Scores_load(), 1) << c.what;
+        // Any other size than the table's is said, with what was taken.
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        if (c.bytes.size() == 176)
+            EXPECT_EQ(said, "") << c.what;
+        else
+            EXPECT_NE(said.find("scores.dat holds " + std::to_string(c.bytes.size()) + " bytes, not 176; " +
+                                std::to_string(c.whole) + " whole entries"),
+                      std::string::npos)
+                << c.what << ": " << said;
         for (int i = 0; i < HIGH_SCORES; ++i) {
             if (i < c.whole)
                 EXPECT_EQ(std::memcmp(&high_scores[i], c.bytes.data() + 16 * i, 16), 0) << c.what << " " << i;

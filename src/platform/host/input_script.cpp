@@ -206,8 +206,17 @@ int Input_script_load(const char* file_name, char* err, int err_size)
     }
     std::stringstream all;
     all << file.rdbuf();
+    const std::string text = all.str();
+    // The parser reads a C string: a zero byte would end the script there
+    // without a word, so such a file is refused.
+    const size_t zero = text.find('\0');
+    if (zero != std::string::npos) {
+        const long line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(zero), '\n');
+        std::snprintf(err, static_cast<size_t>(err_size), "%s:%ld: a zero byte (not a text file)", file_name, line);
+        return 0;
+    }
     std::vector<SCRIPT_EVENT> events;
-    if (!Input_script_parse(all.str().c_str(), file_name, &events, err, err_size)) return 0;
+    if (!Input_script_parse(text.c_str(), file_name, &events, err, err_size)) return 0;
     Input_script_set(events);
     return 1;
 }
