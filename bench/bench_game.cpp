@@ -16,6 +16,7 @@
 #include "entities/pools.h"
 #include "frame/craft.h"
 #include "frame/frame.h"
+#include "frame/lit.h"
 #include "platform/bitmap.h"
 #include "platform/display.h"
 #include "platform/host/host.h"
@@ -143,5 +144,24 @@ void BM_GameFrame(benchmark::State& state)
 }
 // 3,000 frames: 100 seconds of play at 30 frames a second.
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The light table over the palette the game builds it from at start-up (the
+// craft's sheet), which costs more than BM_LightTableBuild's made-up one.
+void BM_LightTableOfTheGame(benchmark::State& state)
+{
+    if (!Game_ready()) {
+        state.SkipWithError("the forged data could not be loaded");
+        return;
+    }
+    Bitmap_load(&work_bitmap, "sub6.BMP");
+    Palette_set(work_bitmap.palette);
+    Bitmap_unload(&work_bitmap);
+    Palette_get(game_palette);
+    for (auto _ : state) {
+        Light_table_build();
+        benchmark::DoNotOptimize(light_table[100][80]);
+    }
+}
+BENCHMARK(BM_LightTableOfTheGame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
