@@ -167,8 +167,9 @@ void Menu_flip()
             return;
         }
         --page_presses;
-        Key(!tour_pending && rng.chance(60) ? DIK_ESCAPE : DIK_SPACE, true);
-        if (rng.chance(60) && !tour_pending) page_presses = 0;
+        const bool leave_early = !tour_pending && rng.chance(60);
+        Key(leave_early ? DIK_ESCAPE : DIK_SPACE, true);
+        if (leave_early) page_presses = 0;
         page_gap = rng.range(1, 6);
         return;
     }
