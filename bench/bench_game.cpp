@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "entities/pools.h"
+#include "frame_times.h"
 #include "frame/craft.h"
 #include "frame/frame.h"
 #include "frame/lit.h"
@@ -30,19 +31,6 @@
 namespace {
 
 constexpr int LEVEL = 10;
-
-int Live_enemies_and_effects()
-{
-    std::span<BOB> pools[] = {laser_shots, whales, small_divers, enemy_lasers, anglerfish, depth_charges,
-                              attack_subs, mini_subs, walkers, sub_pods, mines, scuba_divers, divers,
-                              enemy_bullets, baby_puffers, puffers, squids, bombs, jellyfish, ink_clouds,
-                              explosions, bubbles};
-    int n = 0;
-    for (std::span<BOB> pool : pools)
-        for (const BOB& b : pool)
-            n += b.state != 0;
-    return n;
-}
 
 // Starts the program's headless host on the forged data once per process,
 // and the game at LEVEL; false when the data are missing.
@@ -114,16 +102,15 @@ void BM_GameFrame(benchmark::State& state)
     craft.state = CRAFT_FLYING;
     craft.x = 290;
     craft.y = 200;
-    std::vector<double> us;
-    us.reserve(static_cast<size_t>(state.max_iterations));
-    long long live = 0;
+    FRAME_TIMES times;
+    times.Reserve(state.max_iterations);
     int restarts = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         Game_main();
-        us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        times.us.push_back(Micros_since(t0));
         state.PauseTiming();
-        live += Live_enemies_and_effects();
+        times.live += Live_records();
         lives = 3;
         if (game_state != GAME_STATE_PLAY) {
             current_level = LEVEL;
@@ -134,12 +121,7 @@ void BM_GameFrame(benchmark::State& state)
         }
         state.ResumeTiming();
     }
-    std::sort(us.begin(), us.end());
-    auto at = [&](double q) { return us[std::min(us.size() - 1, static_cast<size_t>(q * static_cast<double>(us.size())))]; };
-    state.counters["p50_us"] = at(0.50);
-    state.counters["p99_us"] = at(0.99);
-    state.counters["max_us"] = us.back();
-    state.counters["live"] = static_cast<double>(live) / static_cast<double>(us.size());
+    times.Report(state);
     state.counters["restarts"] = restarts;
 }
 // 3,000 frames: 100 seconds of play at 30 frames a second.
