@@ -7,21 +7,11 @@
 
 #include "platform/host/host.h"
 #include "platform/host/input_script.h"
+#include "headless_test_support.h"
 
 namespace {
 
-void start(uint32_t frames = 0, const char* script = "")
-{
-    std::vector<SCRIPT_EVENT> ev;
-    char err[256] = "";
-    ASSERT_EQ(Input_script_parse(script, "t", &ev, err, sizeof err), 1) << err;
-    Input_script_set(ev);
-    HOST_CONFIG config;
-    config.headless = true;
-    config.frames = frames;
-    ASSERT_EQ(Host_init(config), 1);
-    ASSERT_TRUE(Host_is_headless());
-}
+void start(uint32_t frames = 0, const char* script = "") { Start_headless(script, frames); }
 
 TEST(HostHeadless, ClockMovesOnlyWhenTheProgramWaits)
 {

@@ -7,19 +7,11 @@
 #include "platform/host/host.h"
 #include "platform/host/input_script.h"
 #include "platform/input.h"
+#include "headless_test_support.h"
 
 namespace {
 
-void start(const char* script)
-{
-    std::vector<SCRIPT_EVENT> ev;
-    char err[256] = "";
-    ASSERT_EQ(Input_script_parse(script, "t", &ev, err, sizeof err), 1) << err;
-    Input_script_set(ev);
-    HOST_CONFIG config;
-    config.headless = true;
-    ASSERT_EQ(Host_init(config), 1);
-}
+void start(const char* script) { Start_headless(script); }
 
 bool all_zero(const void* p, size_t n)
 {
