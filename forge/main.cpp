@@ -10,6 +10,7 @@
 
 #include "forge.h"
 #include "icon/icon.h"
+#include "text/glyph_atlas_forge.h"
 
 static void usage(FILE* to)
 {
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
         }
         int ok = Forge_art(argv[2]);
         ok &= Forge_sounds(argv[2]);
+        ok &= Forge_glyph_atlas(argv[2]);
         return ok ? 0 : 1;
     }
     if (argc == 3 && std::strcmp(argv[1], "--contact-sheet") == 0)

@@ -129,5 +129,11 @@ struct Text_style {
 // width drawn, or 0 (message on stderr) when no font could be opened.
 int Draw_text(Canvas& c, int x, int y, const std::string& text, const Text_style& style, const Shader& shader);
 int Draw_text(Canvas& c, int x, int y, const std::string& text, const Text_style& style, uint8_t colour);
+// The hard-edged pixels of text (1 inked, 0 not) as the font engine draws
+// it alone, in a box of its width by the face's line height.
+bool Text_pixels(const std::string& text, const Text_style& style, Canvas* out);
+// A glyph's left bearing and advance, and a pair's kerning, in whole pixels.
+bool Text_glyph_metrics(const Text_style& style, uint16_t code, int* min_x, int* advance);
+int Text_kerning(const Text_style& style, uint16_t first, uint16_t second);
 // Width and height the text would take.
 void Text_size(const std::string& text, const Text_style& style, int* w, int* h);

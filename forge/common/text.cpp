@@ -121,6 +121,28 @@ int Draw_text(Canvas& c, int x, int y, const std::string& text, const Text_style
     return Draw_text(c, x, y, text, style, Flat(colour));
 }
 
+bool Text_pixels(const std::string& text, const Text_style& style, Canvas* out)
+{
+    Text_style hard = style;
+    hard.smooth = false;
+    if (!render(text, hard, out)) return false;
+    for (uint8_t& v : out->px) v = v ? 1 : 0;
+    return true;
+}
+
+bool Text_glyph_metrics(const Text_style& style, uint16_t code, int* min_x, int* advance)
+{
+    TTF_Font* font = open_font(style);
+    int max_x = 0, min_y = 0, max_y = 0;
+    return font && TTF_GlyphMetrics(font, code, min_x, &max_x, &min_y, &max_y, advance) == 0;
+}
+
+int Text_kerning(const Text_style& style, uint16_t first, uint16_t second)
+{
+    TTF_Font* font = open_font(style);
+    return font ? TTF_GetFontKerningSizeGlyphs(font, first, second) : 0;
+}
+
 void Text_size(const std::string& text, const Text_style& style, int* w, int* h)
 {
     int tw = 0, th = 0;

@@ -1,163 +1,106 @@
-// Screen text: non-antialiased TrueType faces found through fontconfig,
-// drawn over the existing pixels of our 8-bit surfaces in the palette entry
-// nearest to the asked colour.
+// Screen text: the two faces of the glyph atlas, drawn over the existing
+// pixels of our 8-bit surfaces in the palette entry nearest to the asked
+// colour. A string is laid out as the forge measured its faces: each glyph's
+// pen is the last one's plus its advance and the pair's kerning, and the
+// string's box starts at the first glyph's pen shift.
 #include "platform/text.h"
 
-#include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
-
 #include <cstdio>
-#include <string>
 
+#include "platform/bitmap.h"
 #include "platform/display.h"
+#include "platform/glyph_atlas.h"
 
 namespace {
 
-// The default face stands in for an old system font: 13 pixels high, and
-// narrow enough that the control setup's prompts stay inside the boxes
-// cleared for them. game_font is the small serif face of the banners.
-constexpr const char* DEFAULT_PATTERN = "DejaVu Sans:style=Bold";
-constexpr int DEFAULT_SIZE = 11;
-constexpr const char* GAME_FONT_PATTERN = "DejaVu Serif:style=Book";
-constexpr int GAME_FONT_SIZE = 8;
+constexpr int DEFAULT_FACE = 0;
+constexpr int GAME_FACE = 1;
+bool atlas_tried;
 
-FcConfig* font_config;  // our own, so that shutting down frees all of it
-TTF_Font* default_font;
-TTF_Font* game_font;
-bool ttf_started;
-bool warned;
-
-void warn_once(const char* what, const char* detail)
+bool load_atlas()
 {
-    if (warned) return;
-    warned = true;
-    std::fprintf(stderr, "brinefall: %s (%s); text will not be drawn\n", what, detail);
-}
-
-bool start_ttf()
-{
-    if (ttf_started) return true;
-    if (TTF_Init() != 0) {
-        warn_once("cannot start the font renderer", TTF_GetError());
-        return false;
+    if (!atlas_tried) {
+        atlas_tried = true;
+        char path[1024];
+        Glyph_atlas_load(Data_path(GLYPH_ATLAS_FILE, path, sizeof path));
     }
-    ttf_started = true;
-    return true;
+    return glyph_faces[DEFAULT_FACE].loaded != 0;
 }
 
-// The file fontconfig chooses for a pattern, empty when there is none.
-std::string font_file(const char* pattern)
+// Walks the glyphs of a string: the left edge of each glyph's box, relative
+// to the string's box. Returns the box's width.
+template <typename Visit>
+int lay_out(const GLYPH_FACE& face, const char* text, Visit visit)
 {
-    std::string file;
-    if (!font_config) font_config = FcInitLoadConfigAndFonts();
-    if (!font_config) return file;
-    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
-    if (!pat) return file;
-    FcConfigSubstitute(font_config, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(font_config, pat, &result);
-    FcChar8* path = nullptr;
-    if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
-        file = reinterpret_cast<const char*>(path);
-    if (match) FcPatternDestroy(match);
-    FcPatternDestroy(pat);
-    return file;
+    int first_shift = -1, pen = 0, previous = -1, width = 0;
+    for (int g; (g = Glyph_next(&text)) >= 0; previous = g) {
+        const GLYPH& glyph = face.glyphs[g];
+        if (previous < 0)
+            first_shift = glyph.shift;
+        else
+            pen += face.glyphs[previous].advance + face.kerning[previous][g];
+        const int left = first_shift + pen - glyph.shift;
+        if (left + glyph.box_width > width) width = left + glyph.box_width;
+        visit(glyph, left);
+    }
+    return width;
 }
 
-TTF_Font* open_font(const char* pattern, int size)
-{
-    if (!start_ttf()) return nullptr;
-    std::string file = font_file(pattern);
-    if (file.empty()) {
-        warn_once("no font found", pattern);
-        return nullptr;
-    }
-    TTF_Font* font = TTF_OpenFont(file.c_str(), size);
-    if (!font) {
-        warn_once("cannot open the font", file.c_str());
-        return nullptr;
-    }
-    TTF_SetFontHinting(font, TTF_HINTING_MONO);
-    return font;
-}
-
-int draw(TTF_Font* font, const char* text, int x, int y, uint32_t rgb, SURFACE* surface)
+int draw(int face_index, const char* text, int x, int y, uint32_t rgb, SURFACE* surface)
 {
     if (!surface || !surface->pixels || surface->locked) return 0;
     if (!text || !*text) return 1;
-    if (!font) return 0;
-    SDL_Color colour{static_cast<Uint8>(rgb & 255), static_cast<Uint8>(rgb >> 8 & 255),
-                     static_cast<Uint8>(rgb >> 16 & 255), 255};
-    SDL_Surface* glyphs = TTF_RenderUTF8_Solid(font, text, colour);
-    if (!glyphs) return 1;
-    if (static_cast<long long>(x) >= surface->width || static_cast<long long>(y) >= surface->height ||
-        static_cast<long long>(x) + glyphs->w <= 0 || static_cast<long long>(y) + glyphs->h <= 0) {
-        SDL_FreeSurface(glyphs);
-        return 1;
-    }
-    uint8_t index = static_cast<uint8_t>(Palette_nearest(rgb));
-    // Cut to the surface: only pixels inside its memory are written.
-    int x0 = x < 0 ? -x : 0;
-    int y0 = y < 0 ? -y : 0;
-    int x1 = glyphs->w;
-    int y1 = glyphs->h;
-    if (x + x1 > surface->width) x1 = surface->width - x;
-    if (y + y1 > surface->height) y1 = surface->height - y;
-    if (SDL_MUSTLOCK(glyphs)) SDL_LockSurface(glyphs);
-    const uint8_t* src = static_cast<const uint8_t*>(glyphs->pixels);
-    for (int row = y0; row < y1; row++) {
-        const uint8_t* s = src + static_cast<ptrdiff_t>(row) * glyphs->pitch;
-        uint8_t* d = surface->pixels + static_cast<ptrdiff_t>(y + row) * surface->pitch + x;
-        for (int col = x0; col < x1; col++)
-            if (s[col]) d[col] = index;
-    }
-    if (SDL_MUSTLOCK(glyphs)) SDL_UnlockSurface(glyphs);
-    SDL_FreeSurface(glyphs);
+    const GLYPH_FACE& face = glyph_faces[face_index];
+    if (!face.loaded) return 0;
+    const int box = lay_out(face, text, [](const GLYPH&, int) {});
+    const uint8_t index = static_cast<uint8_t>(Palette_nearest(rgb));
+    // Ink is cut to the string's box and to the surface.
+    lay_out(face, text, [&](const GLYPH& glyph, int left) {
+        const uint8_t* ink = face.pixels + glyph.offset;
+        for (int row = 0; row < glyph.ink_h; row++) {
+            const long long sy = static_cast<long long>(y) + glyph.ink_y + row;
+            if (sy < 0 || sy >= surface->height) continue;
+            uint8_t* d = surface->pixels + static_cast<ptrdiff_t>(sy) * surface->pitch;
+            for (int col = 0; col < glyph.ink_w; col++) {
+                if (!ink[row * glyph.ink_w + col]) continue;
+                const int bx = left + glyph.ink_x + col;
+                const long long sx = static_cast<long long>(x) + bx;
+                if (bx < 0 || bx >= box || sx < 0 || sx >= surface->width) continue;
+                d[sx] = index;
+            }
+        }
+    });
     if (surface == primary_surface) Display_mark_dirty();
     return 1;
 }
 
 }  // namespace
 
-int Text_init()
-{
-    if (!default_font) default_font = open_font(DEFAULT_PATTERN, DEFAULT_SIZE);
-    return default_font ? 1 : 0;
-}
+int Text_init() { return load_atlas() ? 1 : 0; }
 
-int Game_font_create()
-{
-    if (!game_font) game_font = open_font(GAME_FONT_PATTERN, GAME_FONT_SIZE);
-    return game_font ? 1 : 0;
-}
+int Game_font_create() { return load_atlas() && glyph_faces[GAME_FACE].loaded ? 1 : 0; }
 
 void Text_shutdown()
 {
-    if (default_font) TTF_CloseFont(default_font);
-    if (game_font) TTF_CloseFont(game_font);
-    default_font = game_font = nullptr;
-    if (ttf_started) TTF_Quit();
-    ttf_started = false;
-    if (font_config) FcConfigDestroy(font_config);
-    font_config = nullptr;
+    Glyph_atlas_clear();
+    atlas_tried = false;
 }
 
 int Text_draw(const char* text, int x, int y, uint32_t rgb, SURFACE* surface)
 {
-    return draw(default_font, text, x, y, rgb, surface);
+    return draw(DEFAULT_FACE, text, x, y, rgb, surface);
 }
 
 int Text_draw_font(const char* text, int x, int y, uint32_t rgb)
 {
-    return draw(game_font, text, x, y, rgb, back_surface);
+    return draw(GAME_FACE, text, x, y, rgb, back_surface);
 }
 
 int Text_width(const char* text)
 {
-    int w = 0, h = 0;
-    if (!default_font || !text || !*text || TTF_SizeUTF8(default_font, text, &w, &h) != 0) return 0;
-    return w;
+    const GLYPH_FACE& face = glyph_faces[DEFAULT_FACE];
+    if (!face.loaded || !text || !*text) return 0;
+    return lay_out(face, text, [](const GLYPH&, int) {});
 }
 
 int Palette_nearest(uint32_t rgb)

@@ -1,4 +1,5 @@
-// Screen text: the default bold sans face and the small serif game_font.
+// Screen text: the default bold sans face and the small serif game_font,
+// both read from the forged glyph atlas.
 #pragma once
 
 #include <cstdint>

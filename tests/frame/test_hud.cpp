@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/hud.h"
+#include "platform/bitmap.h"
 #include "platform/text.h"
 #include "frame_fixture.h"
 #include "shell/globals.h"
@@ -127,8 +128,8 @@ int Ink_in(int left, int top, int right, int bottom)
 TEST(Hud, LivesBelowZeroAreNotWritten)
 {
     Frame_fixture_setup();
-    if (!Text_init())
-        GTEST_SKIP() << "no font on this machine";
+    Data_dir_set(BRINEFALL_DATA);
+    ASSERT_EQ(Text_init(), 1) << "the forged glyph atlas is read";
     PALETTE_ENTRY palette[256];
     for (int i = 0; i < 256; ++i)
         palette[i] = PALETTE_ENTRY{static_cast<uint8_t>(i), static_cast<uint8_t>(i), static_cast<uint8_t>(i), 4};

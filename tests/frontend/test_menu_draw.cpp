@@ -14,9 +14,9 @@
 #include "shell/winmain.h"
 #include "frontend_test_support.h"
 #include "platform/display.h"
+#include "platform/bitmap.h"
 #include "platform/text.h"
 
-#include <fontconfig/fontconfig.h>
 
 namespace {
 
@@ -27,8 +27,8 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(Display_init(SCREEN_WIDTH, SCREEN_HEIGHT, 8), 1);
-        if (!Text_init())
-            GTEST_SKIP() << "no font on this machine";
+        Data_dir_set(BRINEFALL_DATA);
+        ASSERT_EQ(Text_init(), 1) << "the forged glyph atlas is read";
         PALETTE_ENTRY pal[256] = {};
         pal[WHITE] = PALETTE_ENTRY{255, 255, 255, 4};
         pal[BLUISH] = PALETTE_ENTRY{127, 127, 255, 4};
@@ -41,7 +41,6 @@ protected:
     void TearDown() override
     {
         Text_shutdown();
-        FcFini();  // the font library's caches, so the leak checker sees a clean exit
         Display_shutdown();
     }
     // The set of indices drawn inside a box (bit i set for index i < 32).

@@ -4,6 +4,7 @@
 #include <climits>
 #include <vector>
 
+#include "platform/bitmap.h"
 #include "platform/display.h"
 #include "platform/text.h"
 
@@ -63,7 +64,9 @@ protected:
         shadow_palette[GROUND] = PALETTE_ENTRY{10, 10, 80, 4};
         shadow_palette[7] = PALETTE_ENTRY{0, 200, 0, 4};
         shadow_palette[9] = PALETTE_ENTRY{250, 0, 0, 4};
-        if (!Text_init() || !Game_font_create()) GTEST_SKIP() << "no fonts on this machine";
+        Data_dir_set(BRINEFALL_DATA);
+        ASSERT_EQ(Text_init(), 1) << "the forged glyph atlas is read";
+        ASSERT_EQ(Game_font_create(), 1);
     }
     void TearDown() override { Text_shutdown(); }
 };

@@ -191,13 +191,12 @@ TEST_F(GameInit, FramesComeFromTheirCells)
 
 TEST_F(GameInit, LoadingIsOnTheScreenWhenTheLoadsRun)
 {
+    std::filesystem::copy_file(std::string(BRINEFALL_DATA) + "/glyphs.dat", data + "/glyphs.dat");
     Game_init();
     int lit = 0;
     for (int y = 125; y < 150; ++y)
         for (int x = 295; x < 400; ++x)
             lit += primary_surface->pixels[y * primary_surface->pitch + x] != 0;
     Game_shutdown();
-    if (lit == 0)
-        GTEST_SKIP() << "no font on this machine";
     EXPECT_GT(lit, 20);
 }
