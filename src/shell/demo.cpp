@@ -1,5 +1,7 @@
 #include "shell/demo.h"
 
+#include "platform/host/host.h"
+
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -97,9 +99,10 @@ int Demo_read_frame()
 
 void Demo_record_close()
 {
-    if (demo_write_stream)
-        std::fclose(demo_write_stream);
+    if (!demo_write_stream) return;
+    std::fclose(demo_write_stream);
     demo_write_stream = nullptr;
+    Host_saves_written();   // seed.dat and demo.dat, now whole
 }
 
 void Demo_playback_close()

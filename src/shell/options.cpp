@@ -1,7 +1,6 @@
 // The command line.
 #include "shell/options.h"
 
-#include <SDL.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/host/host.h"
 #include "platform/screenshot.h"
 
 OPTIONS options;
@@ -193,9 +193,8 @@ int Default_data_dir(char* out, int size)
     std::string exe_path;
     if (!ec) {
         exe_path = exe.string();
-    } else if (char* base = SDL_GetBasePath()) {
+    } else if (char base[OPTION_PATH_MAX]; Host_program_folder(base, sizeof base)) {
         exe_path = std::string(base) + "brinefall";
-        SDL_free(base);
     } else {
         exe_path = "./brinefall";
     }
@@ -208,9 +207,7 @@ int Default_data_dir(char* out, int size)
 
 void Default_save_dir(char* out, int size)
 {
-    char* pref = SDL_GetPrefPath("", "brinefall");
-    std::snprintf(out, static_cast<size_t>(size), "%s", pref ? pref : ".");
-    SDL_free(pref);
+    if (!Host_user_data_folder(out, size)) std::snprintf(out, static_cast<size_t>(size), ".");
 }
 
 int Save_dir_set(const char* dir)

@@ -1,5 +1,7 @@
 #include "shell/scores.h"
 
+#include "platform/host/host.h"
+
 #include <bit>
 #include <cerrno>
 #include <cstdio>
@@ -104,6 +106,7 @@ int Scores_save()
         return 0;
     }
     Sync_folder(path);
+    Host_saves_written();
     return 1;
 }
 

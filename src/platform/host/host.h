@@ -1,8 +1,9 @@
 // The host: the one seam between the game and the operating system.
 //
-// Two hosts implement it: the SDL2 host (a real window, audio device and
-// input devices) and the headless host (no window, no audio, a virtual
-// millisecond clock that advances only when the program waits). Both read
+// Three hosts implement it: the SDL2 host (a real window, audio device and
+// input devices), the headless host (no window, no audio, a virtual
+// millisecond clock that advances only when the program waits) and, in the
+// browser build, the web host (a canvas, Web Audio, the page's input). Both read
 // an optional input script (input_script.h, loaded before Host_init) whose
 // events are merged into the device state at the program's input reads.
 // Before Host_init the headless host answers every call.
@@ -89,6 +90,15 @@ void Host_note_flip();
 // calls nothing; the game never sets it.
 typedef void (*HOST_FLIP_HOOK)(uint32_t flip);
 void Host_set_flip_hook(HOST_FLIP_HOOK hook);
+
+// Folders of the platform: the program's own, ending in '/' (0 when it
+// cannot be told), and the user's data folder for the game's files.
+int Host_program_folder(char* out, int size);
+int Host_user_data_folder(char* out, int size);
+// A file in the save folder was written (scores, settings, a recording):
+// a host whose storage outlives the program only when told (a browser's)
+// keeps it now.
+void Host_saves_written();
 
 // The headless host's virtual clock can be set (tests of the wrap).
 void Host_set_virtual_ticks(uint32_t ticks);

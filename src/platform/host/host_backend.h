@@ -27,4 +27,7 @@ struct HOST_BACKEND {
 };
 
 const HOST_BACKEND* Host_headless_backend();
-const HOST_BACKEND* Host_sdl_backend();
+// The platform's own host for a configuration: natively the SDL host, or
+// the headless one when asked; in the browser the web host (with a virtual
+// clock when headless is asked).
+const HOST_BACKEND* Host_platform_backend(const HOST_CONFIG& config);

@@ -455,4 +455,7 @@ constexpr HOST_BACKEND sdl = {
 
 }  // namespace
 
-const HOST_BACKEND* Host_sdl_backend() { return &sdl; }
+const HOST_BACKEND* Host_platform_backend(const HOST_CONFIG& config)
+{
+    return config.headless ? Host_headless_backend() : &sdl;
+}

@@ -1,4 +1,4 @@
-// The host seam: picks the SDL or the headless host and keeps what both
+// The host seam: picks the platform's host and keeps what every host
 // share (the quit request, the window-message queue, the flip count and the
 // input script, merged into every device read).
 #include <algorithm>
@@ -40,7 +40,7 @@ int Host_init(const HOST_CONFIG& config)
     flip_count = 0;
     event_head = event_count = 0;
     headless = config.headless;
-    backend = headless ? Host_headless_backend() : Host_sdl_backend();
+    backend = Host_platform_backend(config);
     if (!backend->init(config)) {
         backend = Host_headless_backend();
         headless = true;
