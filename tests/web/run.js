@@ -4,7 +4,7 @@
 // the desktop's screenshot pixel for pixel; a score saved in one page load
 // must be listed after a reload.
 //
-//   node run.js --web BUILD_WEB --game BRINEFALL --data DATA --inputs DIR[:DIR...] [--chromium PATH]
+//   node run.js --web BUILD_WEB --game BRINEFALL --data DATA --inputs DIR[:DIR...] [--chromium PATH] [--measure FLIPS]
 // (the desktop program whose data the browser build preloaded; the folders
 // the input scripts are found in, first match first)
 'use strict';
@@ -84,9 +84,10 @@ async function pageRun(context, base, {frames, input, intro}) {
     return {width: c.width, height: c.height, rgb: btoa(s)};
   });
   const saves = await page.evaluate(() => document.getElementById('saves').textContent);
+  const runMs = Number(await page.evaluate(() => document.body.dataset.runMs));
   await page.close();
   if (errors.length) throw new Error('the page failed: ' + errors.join('; '));
-  return {width: canvas.width, height: canvas.height, rgb: Buffer.from(canvas.rgb, 'base64'), saves};
+  return {width: canvas.width, height: canvas.height, rgb: Buffer.from(canvas.rgb, 'base64'), saves, runMs};
 }
 
 function firstDifference(a, b) {
@@ -116,6 +117,27 @@ function flipsOf(o, game) {
   return Number(m[1]);
 }
 
+// The same session timed in the page and on the desktop (--measure FLIPS):
+// the median of three runs of each, start-up included.
+async function measure(o, browser, base, flips) {
+  const run = {frames: flips, input: 'session.input'};
+  const page = [], desktop = [];
+  for (let i = 0; i < 3; i++) {
+    const context = await browser.newContext({viewport: {width: 640, height: 480}});
+    page.push((await pageRun(context, base, run)).runMs);
+    await context.close();
+    const saveDir = fs.mkdtempSync(path.join(os.tmpdir(), 'brinefall-measure-'));
+    const started = process.hrtime.bigint();
+    nativeRun(o, saveDir, run);
+    desktop.push(Number(process.hrtime.bigint() - started) / 1e6);
+    fs.rmSync(saveDir, {recursive: true, force: true});
+  }
+  const median = (v) => v.sort((a, b) => a - b)[1];
+  const p = median(page), d = median(desktop);
+  console.log(`${flips} flips of session.input: page ${p.toFixed(0)} ms, desktop ${d.toFixed(0)} ms ` +
+              `(${(p / flips).toFixed(3)} and ${(d / flips).toFixed(3)} ms a flip), ratio ${(p / d).toFixed(2)}`);
+}
+
 async function main() {
   const o = options();
   const server = await serve(o);
@@ -124,6 +146,12 @@ async function main() {
     executablePath: o.chromium || 'chromium',
     args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
+  if (o.measure) {
+    await measure(o, browser, base, Number(o.measure));
+    await browser.close();
+    server.close();
+    return;
+  }
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'brinefall-web-'));
   const cases = [
     {name: 'the title pictures', frames: 150, intro: true},

@@ -28,4 +28,9 @@ target_link_options(brinefall PRIVATE
   "--preload-file=${BRINEFALL_WEB_DATA}@/data")
 set_property(TARGET brinefall APPEND PROPERTY LINK_DEPENDS ${BRINEFALL_WEB_DATA}/.forged)
 
-configure_file(${CMAKE_SOURCE_DIR}/src/platform/host/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+# The page beside the program, copied whenever it changes.
+set(BRINEFALL_PAGE ${CMAKE_SOURCE_DIR}/src/platform/host/web/index.html)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${BRINEFALL_PAGE} ${CMAKE_BINARY_DIR}/index.html
+  DEPENDS ${BRINEFALL_PAGE})
+add_custom_target(brinefall_page ALL DEPENDS ${CMAKE_BINARY_DIR}/index.html)
