@@ -72,6 +72,12 @@ EM_JS(void, web_audio_stop, (), {
     Module.brinefallAudio = null;
 });
 
+// The program has shut its host down: its run is over (the page does not wait
+// for the runtime's own exit, which outstanding page callbacks can put off).
+EM_JS(void, page_game_ended, (), {
+    if (Module.onGameEnded) Module.onGameEnded();
+});
+
 EM_JS(void, web_sync_saves, (), {
     if (Module.brinefallSaveSync) Module.brinefallSaveSync();
 });
@@ -87,6 +93,7 @@ struct WEB_HOST {
     uint32_t virtual_ticks;
     double origin;
     double last_turn;       // when a headless run last let the page run
+    bool screen_changed;    // since the canvas was last drawn
     uint8_t keys[256];
     double dx, dy;          // mouse movement since the last read, in screen pixels
     int32_t wheel;
@@ -99,7 +106,7 @@ struct WEB_HOST {
 };
 
 WEB_HOST host;
-uint8_t rgba[SCREEN_WIDTH * SCREEN_HEIGHT * 4];
+uint32_t rgba[SCREEN_WIDTH * SCREEN_HEIGHT];   // the canvas's bytes: red, green, blue, alpha
 int16_t audio_block[AUDIO_BLOCK_MAX];
 
 EM_BOOL on_key(int type, const EmscriptenKeyboardEvent* e, void*)
@@ -186,6 +193,7 @@ void web_shutdown()
     emscripten_set_blur_callback(window, nullptr, EM_TRUE, nullptr);
     emscripten_set_focus_callback(window, nullptr, EM_TRUE, nullptr);
     host.started = false;
+    page_game_ended();
 }
 
 uint32_t web_ticks()
@@ -194,13 +202,45 @@ uint32_t web_ticks()
     return static_cast<uint32_t>(static_cast<uint64_t>(emscripten_get_now() - host.origin));
 }
 
+// The screen through its palette into the canvas's bytes, a word a pixel.
+// Presenting never waits (the waits give the page its turn), so that the
+// waits' bookkeeping stays out of this loop.
+void to_rgba(const uint8_t* pixels, int pitch, const PALETTE_ENTRY* palette)
+{
+    uint32_t word[256];
+    for (int i = 0; i < 256; i++)
+        word[i] = palette[i].red | palette[i].green << 8 | palette[i].blue << 16 | 0xFF000000u;
+    for (int y = 0; y < SCREEN_HEIGHT; y++) {
+        const uint8_t* s = pixels + static_cast<ptrdiff_t>(y) * pitch;
+        uint32_t* d = rgba + static_cast<ptrdiff_t>(y) * SCREEN_WIDTH;
+        for (int x = 0; x < SCREEN_WIDTH; x++) d[x] = word[s[x]];
+    }
+}
+
+// The page shows the canvas only when it has its turn, so a frame is put on
+// it then: presenting only notes that the screen changed.
+void web_present(const uint8_t* pixels, int, const PALETTE_ENTRY* palette)
+{
+    if (pixels && palette) host.screen_changed = true;
+}
+
+void show_the_screen()
+{
+    // Once the run is ending (--frames ran out) its last frame stays on the page.
+    if (!host.screen_changed || Host_quit_requested() || !primary_surface || !primary_surface->pixels) return;
+    host.screen_changed = false;
+    to_rgba(primary_surface->pixels, primary_surface->pitch, shadow_palette);
+    page_present(reinterpret_cast<const uint8_t*>(rgba), SCREEN_WIDTH, SCREEN_HEIGHT);
+}
+
 // A headless run never waits for real; it gives the page its turn (to draw
 // the canvas, to stay responsive) every few milliseconds of real time.
 void give_the_page_its_turn()
 {
-    constexpr double EVERY_MS = 8;
+    constexpr double EVERY_MS = 100;
     const double now = emscripten_get_now();
     if (now - host.last_turn < EVERY_MS) return;
+    show_the_screen();
     emscripten_sleep(0);
     host.last_turn = emscripten_get_now();
 }
@@ -213,23 +253,8 @@ void web_delay(uint32_t ms)
         give_the_page_its_turn();
         return;
     }
+    show_the_screen();
     emscripten_sleep(ms);
-}
-
-void web_present(const uint8_t* pixels, int pitch, const PALETTE_ENTRY* palette)
-{
-    // Once the run is ending (--frames ran out) its last frame stays on the page.
-    if (!pixels || !palette || Host_quit_requested()) return;
-    for (int y = 0; y < SCREEN_HEIGHT; y++) {
-        const uint8_t* s = pixels + static_cast<ptrdiff_t>(y) * pitch;
-        uint8_t* d = rgba + static_cast<ptrdiff_t>(y) * SCREEN_WIDTH * 4;
-        for (int x = 0; x < SCREEN_WIDTH; x++, d += 4) {
-            const PALETTE_ENTRY& c = palette[s[x]];
-            d[0] = c.red, d[1] = c.green, d[2] = c.blue, d[3] = 255;
-        }
-    }
-    page_present(rgba, SCREEN_WIDTH, SCREEN_HEIGHT);
-    if (host.virtual_clock) give_the_page_its_turn();
 }
 
 void web_show_cursor(int show) { page_show_cursor(show); }
