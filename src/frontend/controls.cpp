@@ -69,13 +69,6 @@ constexpr NAMED_KEY named_keys[] = {
     {210, "INSERT"}, {211, "DEL"},
 };
 
-// Keys shown as a space and their character from scan_chars.
-bool Is_character_key(int code)
-{
-    return (code >= 2 && code <= 13) || (code >= 16 && code <= 27) || (code >= 30 && code <= 41) ||
-           (code >= 43 && code <= 53);
-}
-
 int Row_at(int x, int y, int left, int right, bool buttons)
 {
     if (x < left || x > right)
@@ -112,6 +105,12 @@ bool Capture_cancelled()
 }
 
 }  // namespace
+
+bool Is_character_key(int code)
+{
+    return (code >= 2 && code <= 13) || (code >= 16 && code <= 27) || (code >= 30 && code <= 41) ||
+           (code >= 43 && code <= 53);
+}
 
 void Controls_default()
 {

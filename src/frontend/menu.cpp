@@ -27,6 +27,7 @@ int32_t pulse;
 int32_t pulse_rising = 1;
 int32_t pass_toggle;
 int32_t escape_latch;
+int32_t opening_click;
 
 namespace {
 
@@ -129,6 +130,7 @@ void Main_buttons_update(bool click)
             case BUTTON_OPTIONS:
                 options_dialog.state = 1;
                 click_latch = 1;
+                opening_click = 1;
                 Click_sound();
                 break;
             case BUTTON_PANELS:
@@ -192,7 +194,9 @@ void Slider_update()
 
 void Options_dialog_update(bool click)
 {
-    if (!click)
+    // The click that opened the dialog may lie on one of its controls (the
+    // options button's left end is over the turn key's row): it works none.
+    if (!click || opening_click)
         return;
     const int x = pointer.x, y = pointer.y;
     if (OPTION_CHECKBOX.contains(x, y) && !click_latch) {
@@ -288,7 +292,7 @@ void Front_end_update()
     Pulse_update();
     const bool click = Menu_click_held();
     if (!click)
-        click_latch = 0;
+        click_latch = opening_click = 0;
     Pointer_update();
     if (!quit_dialog.state && !options_dialog.state) {
         Main_buttons_update(click);

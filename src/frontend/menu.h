@@ -13,7 +13,8 @@ extern int32_t defaults_requested;         // the defaults button was clicked
 extern int32_t pulse;                      // text brightness, 20 .. 255 (0 at start)
 extern int32_t pulse_rising;
 extern int32_t pass_toggle;                // 0, 1, 0, ... one flip per pass
-extern int32_t escape_latch;               // Escape still held from the panels screen
+extern int32_t escape_latch;               // Escape held since before the menu came back
+extern int32_t opening_click;              // the click that opened the options is still held
 
 // The pointer counts as a box of this size at its top-left corner.
 constexpr int POINTER_HIT_SIZE = 20;

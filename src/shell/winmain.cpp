@@ -98,6 +98,9 @@ int WinMain()
         Background_load("mainmenv.BMP", &menu_picture, menu_palette, false);
         std::memcpy(controls_edit, controls, sizeof controls_edit);
         Sound_play(sound_noise, SOUND_PLAY_LOOPING);
+        // The Escape that ended a game (or one typed into the name entry)
+        // is still down on the menu's first pass: it is not a quit request.
+        escape_latch = 1;
 
         while (game_state != GAME_STATE_PLAY) {
             if (!Window_pump())

@@ -51,8 +51,8 @@ TEST(Pause, EnterClosesTheBox)
 TEST(Pause, ClickOnOkClosesTheBoxAClickElsewhereDoesNot)
 {
     Start("0 key P down\n1 key P up\n"
-          "3 button 0 down\n4 button 0 up\n"       // in the middle of the screen: not OK
-          "6 mouse 0 30\n8 button 0 down\n9 button 0 up\n");
+          "3 button 0 down\n4 button 0 up\n"       // where the pointer starts, right of OK: not OK
+          "6 mouse -40 0\n8 button 0 down\n9 button 0 up\n");
     const uint32_t flips = Paused_flips();
     EXPECT_GE(flips, 9u);
     EXPECT_LT(flips, 14u);

@@ -60,8 +60,9 @@ protected:
     static std::string Name(int place) { return std::string(high_scores[place].name, SCORE_NAME_LENGTH); }
 };
 
-// Down at flip, up at the next.
-std::vector<KEY> Taps(std::initializer_list<int> codes, uint32_t from = 0)
+// Down at flip, up at the next; from flip 1 on, after the entry opened
+// (a key down at flip 0 is already held when it opens).
+std::vector<KEY> Taps(std::initializer_list<int> codes, uint32_t from = 1)
 {
     std::vector<KEY> keys;
     for (int code : codes) {
@@ -86,14 +87,30 @@ TEST_F(HighscoreEntry, WhatTheKeysType)
         std::vector<KEY> keys;
         std::string name;
     } cases[] = {
-        {"letters then Enter", Taps({DIK_J, DIK_O, DIK_E}) + Taps({DIK_RETURN}, 6), "JOE         "},
-        {"a held key types once", {{0, DIK_A, 1}, {20, DIK_A, 0}, {22, DIK_RETURN, 1}}, "A           "},
+        {"letters then Enter", Taps({DIK_J, DIK_O, DIK_E}) + Taps({DIK_RETURN}, 7), "JOE         "},
+        {"a held key types once", {{1, DIK_A, 1}, {20, DIK_A, 0}, {22, DIK_RETURN, 1}}, "A           "},
         {"the same key again after a pass without it", Taps({DIK_A, DIK_A, DIK_RETURN}), "AA          "},
+        {"a key pressed while another is held",
+         {{1, DIK_A, 1}, {3, DIK_B, 1}, {5, DIK_B, 0}, {6, DIK_A, 0}, {8, DIK_RETURN, 1}}, "AB          "},
         {"backspace takes the last character", Taps({DIK_A, DIK_B, DIK_BACK, DIK_C, DIK_RETURN}), "AC          "},
         {"backspace on an empty name does nothing", Taps({DIK_BACK, DIK_BACK, DIK_Z, DIK_RETURN}), "Z           "},
-        {"Enter held when the entry begins", {{0, DIK_RETURN, 1}}, "            "},
-        {"Escape types a tilde", Taps({DIK_ESCAPE, DIK_RETURN}), "~           "},
-        {"Caps Lock types the zero byte", Taps({DIK_A, DIK_CAPITAL, DIK_RETURN}), std::string("A\0          ", 12)},
+        {"the space bar types a space", Taps({DIK_A, DIK_SPACE, DIK_B, DIK_RETURN}), "A B         "},
+        // Keys held from the game when the entry opens count only once let go.
+        {"Enter held when the entry begins", std::vector<KEY>{{0, DIK_RETURN, 1}, {10, DIK_RETURN, 0}} + Taps({DIK_A, DIK_RETURN}, 12),
+         "A           "},
+        {"fire held when the entry begins", std::vector<KEY>{{0, DIK_SPACE, 1}, {0, DIK_X, 1}, {9, DIK_X, 0}} + Taps({DIK_Q, DIK_RETURN}, 12),
+         "Q           "},
+        {"a key held from the game types after it was let go", std::vector<KEY>{{0, DIK_M, 1}, {3, DIK_M, 0}} + Taps({DIK_M, DIK_RETURN}, 5),
+         "M           "},
+        // Keys without a character type nothing and use up no place.
+        {"Escape, Caps Lock, Tab, the shifts, Ctrl and Alt",
+         Taps({DIK_A, DIK_ESCAPE, DIK_CAPITAL, DIK_TAB, DIK_LSHIFT, DIK_RSHIFT, DIK_LCONTROL, DIK_LMENU, DIK_B,
+               DIK_RETURN}),
+         "AB          "},
+        {"arrows, function keys and the keys of the editing block",
+         Taps({DIK_UP, DIK_DOWN, DIK_LEFT, DIK_RIGHT, DIK_F1, DIK_HOME, DIK_END, DIK_INSERT, DIK_DELETE, DIK_PRIOR,
+               DIK_NEXT, DIK_RCONTROL, DIK_RMENU, DIK_C, DIK_RETURN}),
+         "C           "},
         {"eleven characters end the entry",
          Taps({DIK_Q, DIK_W, DIK_E, DIK_R, DIK_T, DIK_Y, DIK_U, DIK_I, DIK_O, DIK_P, DIK_1}), "QWERTYUIOP1 "},
         {"keys after the eleventh are not read",
