@@ -60,6 +60,19 @@ TEST(Pause, ClickOnOkClosesTheBoxAClickElsewhereDoesNot)
     Host_shutdown();
 }
 
+TEST(Pause, PAgainClosesTheBoxAndPlayGoesOn)
+{
+    // The P that opened the box is let go; a second P closes it when let go,
+    // so the next frames do not pause again.
+    Start("0 key P down\n2 key P up\n5 key P down\n7 key P up\n");
+    const uint32_t flips = Paused_flips();
+    EXPECT_GE(flips, 6u);
+    EXPECT_LT(flips, 10u);
+    EXPECT_EQ(Paused_flips(), 0u) << "the next frame plays";
+    EXPECT_EQ(game_state, GAME_STATE_PLAY);
+    Host_shutdown();
+}
+
 TEST(Pause, HeldPBringsTheBoxBackEachFrame)
 {
     Start("0 key P down\n3 key ENTER down\n4 key ENTER up\n7 key ENTER down\n");

@@ -116,6 +116,23 @@ TEST_F(FrontEndGame, EscapeAndNoGoBackToTheMenu)
     EXPECT_GT(Play_frames(), 0);
 }
 
+TEST_F(FrontEndGame, EscapeInPlayGoesBackToTheMenuWithoutTheQuitBox)
+{
+    // A game, ended by an Escape held for one, two or ten frames; then a click
+    // where the pointer still stands, on the start button: a second game
+    // starts only if the quit box did not open.
+    for (int held : {1, 2, 10}) {
+        const int escape_at = 120, second_click = escape_at + held + 20;
+        const std::string script = Start_game_at(2) + std::to_string(escape_at) + " key ESCAPE down\n" +
+                                   std::to_string(escape_at + held) + " key ESCAPE up\n" +
+                                   std::to_string(second_click) + " button 0 down\n" +
+                                   std::to_string(second_click + 2) + " button 0 up\n";
+        ASSERT_EQ(Run(script, 400), 0) << Errors();
+        const int first_game = escape_at - 5;
+        EXPECT_GT(Play_frames(), first_game + 100) << "Escape held " << held << " frames: a second game ran";
+    }
+}
+
 TEST_F(FrontEndGame, PanelsScreenIsLeftAfterEightPressesOrEscape)
 {
     struct { int presses; bool escape; bool left; } cases[] = {

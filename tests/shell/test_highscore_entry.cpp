@@ -13,6 +13,8 @@
 #include "platform/host/host.h"
 #include "platform/host/input_script.h"
 #include "platform/input.h"
+#include "platform/clock.h"
+#include "platform/text.h"
 #include "shell/globals.h"
 #include "shell/scores.h"
 #include "shell/shell.h"
@@ -169,4 +171,81 @@ TEST_F(HighscoreEntry, ClosingTheWindowEndsTheEntryAndKeepsTheScore)
     EXPECT_EQ(high_scores[0].score, 55);
     EXPECT_EQ(Name(0), "A           ");
     EXPECT_EQ(Slurp(path("scores.dat")).size(), 176u);
+}
+
+namespace {
+
+// What each pass of the entry showed: where the cursor bar stood (-1: not
+// drawn) and whether the score's row holds text.
+struct SHOWN {
+    int cursor_x;
+    bool score_text;
+};
+std::vector<SHOWN> shown;
+int text_index;
+
+bool Row_has(int y, int from_x, int to_x, int index, int* first_x = nullptr)
+{
+    const uint8_t* row = primary_surface->pixels + static_cast<size_t>(y) * primary_surface->pitch;
+    for (int x = from_x; x < to_x; ++x)
+        if (row[x] == index) {
+            if (first_x)
+                *first_x = x;
+            return true;
+        }
+    return false;
+}
+
+void Note_pass(uint32_t)
+{
+    // The cursor is a bar of rows 260 .. 276 in the name's colour, right of
+    // the letters: the rightmost column of the colour all the way down.
+    int cursor = -1;
+    for (int x = 460; x >= 215 && cursor < 0; --x) {
+        bool bar = true;
+        for (int y = 260; y < 277 && bar; ++y)
+            bar = primary_surface->pixels[static_cast<size_t>(y) * primary_surface->pitch + x] == text_index;
+        if (bar)
+            cursor = x;
+    }
+    bool score = false;
+    for (int y = 222; y < 240 && !score; ++y)
+        score = Row_has(y, 150, 475, text_index);
+    shown.push_back({cursor, score});
+}
+
+}  // namespace
+
+TEST_F(HighscoreEntry, PassesArePacedLikeFramesAndShowTheScoreAndTheCursor)
+{
+    if (!Text_init())
+        GTEST_SKIP() << "no fonts on this machine";
+    // A grey ramp, so that the name's colour has an entry of its own.
+    for (int i = 0; i < 256; ++i)
+        game_palette[i] = PALETTE_ENTRY{static_cast<uint8_t>(i / 2), static_cast<uint8_t>(i * 3 / 4),
+                                        static_cast<uint8_t>(i), PALETTE_FLAG_NOCOLLAPSE};
+    Palette_set(game_palette);
+    text_index = Palette_nearest(RGB(150, 200, 255));
+    Picture_create(&play_picture, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);   // each pass starts from it
+    play_picture.flags |= PICTURE_LOADED;
+    shown.clear();
+    Host_set_flip_hook(Note_pass);
+    const uint32_t start = Clock_get(), first_flip = Host_flip_count();
+    Enter(1234, Taps({DIK_W}, 26) + Taps({DIK_RETURN}, 40));
+    const uint32_t passes = Host_flip_count() - first_flip;
+    const uint32_t took = Clock_get() - start;
+    Host_set_flip_hook(nullptr);
+    Text_shutdown();
+    Picture_destroy(&play_picture);
+
+    ASSERT_GE(passes, 40u);
+    EXPECT_GE(took, passes * 33) << "each pass lasts a frame";
+    EXPECT_LT(took, passes * 33 + 100);
+    ASSERT_GE(shown.size(), 40u);
+    EXPECT_TRUE(shown[0].score_text) << "the score is shown";
+    EXPECT_EQ(shown[0].cursor_x, 220 + 1) << "the cursor (two columns) starts at the name's first place";
+    EXPECT_EQ(shown[9].cursor_x, -1) << "the cursor blinks";
+    EXPECT_EQ(shown[17].cursor_x, 220 + 1);
+    EXPECT_GT(shown[33].cursor_x, 230) << "after the W the cursor moved right";
+    EXPECT_EQ(Name(0), "W           ");
 }
