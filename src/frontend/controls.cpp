@@ -251,6 +251,10 @@ void Controls_defaults_apply()
     option_checkbox.y = y;
     option_checkbox.frame = frame;
     defaults_requested = 0;
+    // Into the dialog's copy only: OK keeps them, Cancel forgets them.
+    int32_t in_force[CONTROL_ENTRIES];
+    std::memcpy(in_force, controls, sizeof in_force);
     Controls_default();
     std::memcpy(controls_edit, controls, sizeof controls_edit);
+    std::memcpy(controls, in_force, sizeof controls);
 }

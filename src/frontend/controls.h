@@ -87,5 +87,5 @@ int Joy_button_capture();
 int Joy_button_capture_pick();
 
 // The options dialog's defaults button: its pressed look drawn once, then the
-// defaults into controls and controls_edit.
+// defaults into controls_edit (the bindings in force change on OK).
 void Controls_defaults_apply();

@@ -123,8 +123,10 @@ int Options_parse(int argc, const char* const* argv, OPTIONS* out, char* err, in
             return OPTIONS_VERSION;
         } else if (std::strcmp(name, "--window") == 0) {
             if (!flag(&out->fullscreen, false)) return fail("%s takes no value", name, "");
+            out->mode_given = true;
         } else if (std::strcmp(name, "--fullscreen") == 0) {
             if (!flag(&out->fullscreen, true)) return fail("%s takes no value", name, "");
+            out->mode_given = true;
         } else if (std::strcmp(name, "--no-intro") == 0) {
             if (!flag(&out->no_intro, true)) return fail("%s takes no value", name, "");
         } else if (std::strcmp(name, "--mute") == 0) {
@@ -136,6 +138,7 @@ int Options_parse(int argc, const char* const* argv, OPTIONS* out, char* err, in
             if (!v) return fail("%s needs a number", name, "");
             if (!parse_count(v, 1, 16, &n)) return fail("%s: '%s' is not a scale from 1 to 16", name, v);
             out->scale = static_cast<int>(n);
+            out->scale_given = true;
         } else if (std::strcmp(name, "--frames") == 0) {
             v = take_value();
             if (!v) return fail("%s needs a number", name, "");

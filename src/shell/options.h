@@ -9,6 +9,8 @@ constexpr int OPTION_PATH_MAX = 4096;
 struct OPTIONS {
     bool fullscreen = true;
     int scale = 0;                          // 0: the largest that fits
+    bool mode_given = false;                // --window or --fullscreen was given
+    bool scale_given = false;               // --scale was given
     char data_dir[OPTION_PATH_MAX] = "";    // empty: found by Default_data_dir
     char save_dir[OPTION_PATH_MAX] = "";    // empty: the user's data folder
     bool no_intro = false;

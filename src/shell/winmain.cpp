@@ -21,6 +21,7 @@
 #include "frontend/menu.h"
 #include "shell/random.h"
 #include "shell/scores.h"
+#include "shell/settings.h"
 #include "shell/shell.h"
 #include "shell/trace.h"
 
@@ -30,6 +31,9 @@ void (*Frame_observer)();
 
 int Window_pump()
 {
+    int fullscreen = 0;
+    if (Host_take_mode_change(&fullscreen))
+        Settings_window_mode(fullscreen);
     switch (Host_poll_event()) {
     case HOST_EVENT_QUIT: return 0;
     case HOST_EVENT_FOCUS_IN: app_active = 1; break;
@@ -89,6 +93,7 @@ int WinMain()
     if (options.trace[0])
         Trace_open(options.trace);
     Game_init();
+    Settings_apply();
     Scores_load();
     Scores_save();   // creates the file with the table as loaded
     Scan_chars_init();

@@ -68,6 +68,7 @@ void toggle_fullscreen()
         SDL_SetWindowPosition(host.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     redraw();
+    Host_note_mode_change(full ? 0 : 1);
 }
 
 // --- joystick -------------------------------------------------------------
