@@ -96,9 +96,10 @@ TEST_F(ShellRun, ReplayTracesTheSameFramesAsTheRecording)
 }
 
 // A whole recorded game, firing and never steering, through level starts and
-// lost lives to the game over; Enter is held throughout, so the name entry
-// ends at once. The replay must reach the same game over on the same frame;
-// its name entry then waits on the live keyboard until the window closes.
+// lost lives to the game over; Enter is held throughout, which the name
+// entry (it takes only keys pressed after it opened) leaves untyped until the
+// window closes. The replay must reach the same game over on the same frame;
+// its name entry too waits on the live keyboard until the window closes.
 TEST_F(ShellRun, ReplayReachesTheSameGameOver)
 {
     Spit(path("record.txt"), "0 key R down\n" + START_GAME +
@@ -123,7 +124,7 @@ TEST_F(ShellRun, ReplayReachesTheSameGameOver)
     std::string scores = Slurp(path("scores.dat"));
     ASSERT_EQ(scores.size(), 176u);
     EXPECT_EQ(std::memcmp(scores.data(), &final_score, 4), 0) << "the score took the first place";
-    EXPECT_EQ(scores.substr(4, 12), std::string(12, ' ')) << "Enter held: a name of spaces";
+    EXPECT_EQ(scores.substr(4, 12), std::string(12, ' ')) << "Enter held from the game: a name of spaces";
 
     ASSERT_EQ(Run("--input '" + path("replay.txt") + "' --trace '" + path("replayed.trace") + "'"), 0)
         << Slurp(path("stderr.txt"));
