@@ -59,13 +59,52 @@ void redraw()
     SDL_RenderPresent(host.renderer);
 }
 
+// The whole display the window is on (its place and size), or false.
+bool display_bounds(SDL_Rect* out)
+{
+    const int display = host.window ? std::max(SDL_GetWindowDisplayIndex(host.window), 0) : 0;
+    return SDL_GetDisplayBounds(display, out) == 0 && out->w > 0 && out->h > 0;
+}
+
+// The window's own size out of full screen: the 640 by 480 screen at --scale,
+// or at the largest whole multiple that fits the desktop's usable area (its
+// panels left out).
+void window_size_choose(int scale)
+{
+    int n = scale;
+    if (n <= 0) {
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+            SDL_DisplayMode desktop{};
+            if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+                usable.w = desktop.w;
+                usable.h = desktop.h;
+            }
+        }
+        n = Window_scale_fit(usable.w, usable.h);
+    }
+    host.window_w = SCREEN_WIDTH * n;
+    host.window_h = SCREEN_HEIGHT * n;
+}
+
+// Both ways the window is sized as at start-up: to the whole display before
+// it goes full screen (where no window manager honours the full-screen
+// request, the window itself must cover the screen, or the image drawn for
+// the display's size shows only in part), and to its own size after.
 void toggle_fullscreen()
 {
     bool full = (SDL_GetWindowFlags(host.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(host.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (full) {
+        SDL_SetWindowFullscreen(host.window, 0);
         SDL_SetWindowSize(host.window, host.window_w, host.window_h);
         SDL_SetWindowPosition(host.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    } else {
+        SDL_Rect bounds{};
+        if (display_bounds(&bounds)) {
+            SDL_SetWindowPosition(host.window, bounds.x, bounds.y);
+            SDL_SetWindowSize(host.window, bounds.w, bounds.h);
+        }
+        SDL_SetWindowFullscreen(host.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
     redraw();
     Host_note_mode_change(full ? 0 : 1);
@@ -188,15 +227,7 @@ int sdl_init(const HOST_CONFIG& config)
 
     SDL_DisplayMode desktop{};
     if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop.w = desktop.h = 0;
-    int n = config.scale;
-    if (n <= 0) {
-        n = 1;
-        while (desktop.w > 0 && SCREEN_WIDTH * (n + 1) * 10 <= desktop.w * 9 &&
-               SCREEN_HEIGHT * (n + 1) * 10 <= desktop.h * 9)
-            n++;
-    }
-    host.window_w = SCREEN_WIDTH * n;
-    host.window_h = SCREEN_HEIGHT * n;
+    window_size_choose(config.scale);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = host.window_w, h = host.window_h;
     if (config.fullscreen) {
