@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -230,6 +233,22 @@ int Save_dir_set(const char* dir)
         return 0;
     }
     std::snprintf(save_dir, sizeof save_dir, "%s", dir);
+    Save_dir_check_writable();
+    return 1;
+}
+
+int Save_dir_check_writable()
+{
+    char probe[OPTION_PATH_MAX + 64];
+    std::snprintf(probe, sizeof probe, "%s/.brinefall-write-test-%d", save_dir, static_cast<int>(::getpid()));
+    const int fd = ::open(probe, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        std::fprintf(stderr, "brinefall: the save folder %s cannot be written (%s); high scores, settings and "
+                             "recordings will not be kept\n", save_dir, std::strerror(errno));
+        return 0;
+    }
+    ::close(fd);
+    ::unlink(probe);
     return 1;
 }
 

@@ -53,6 +53,9 @@ int Find_data_dir(const char* exe_path, char* out, int size, char* tried, int tr
 // creates the folder when missing; 1 on success, else 0 and a message.
 extern char save_dir[OPTION_PATH_MAX];
 int Save_dir_set(const char* dir);
+// Whether a file can be made in save_dir; when not, one line on stderr
+// saying so (Save_dir_set asks it once). 1 when writable.
+int Save_dir_check_writable();
 // The user's data folder (created by the system), or "." when there is none.
 void Default_save_dir(char* out, int size);
 // save_dir joined with a file name of the program; null if it does not fit.

@@ -93,6 +93,7 @@ int WinMain()
     if (options.trace[0])
         Trace_open(options.trace);
     Game_init();
+    Data_files_report();
     Settings_apply();
     Scores_load();
     Scores_save();   // creates the file with the table as loaded

@@ -2,6 +2,8 @@
 // 8-bit screen through its palette, scaled with its aspect kept; the
 // keyboard, mouse and first joystick; the audio device.
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -428,17 +430,48 @@ void SDLCALL audio_trampoline(void*, Uint8* stream, int len)
     else std::memset(stream, 0, static_cast<size_t>(len));
 }
 
+// While it looks for a sound card, the system's sound library writes lines
+// of its own on stderr when there is none; the player is told once, in the
+// game's own words, when the device cannot be opened.
+struct STDERR_HUSH {
+    int saved = -1;
+    STDERR_HUSH()
+    {
+        std::fflush(stderr);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null < 0) return;
+        saved = ::dup(2);
+        if (saved >= 0) ::dup2(null, 2);
+        ::close(null);
+    }
+    ~STDERR_HUSH() { end(); }
+    void end()
+    {
+        if (saved < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved, 2);
+        ::close(saved);
+        saved = -1;
+    }
+};
+
 int sdl_audio_open(HOST_AUDIO_CALLBACK callback, void* user, int* rate)
 {
     if (rate) *rate = 0;
     if (host.mute || host.audio) return 0;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    int started = 0;
+    {
+        STDERR_HUSH hush;
+        started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }
+    if (!started) {
         std::fprintf(stderr, "brinefall: no sound: %s\n", SDL_GetError());
         return 0;
     }
     host.audio_started = true;
     SDL_AudioSpec preferred{};
     int freq = 48000;
+    STDERR_HUSH hush;
     if (SDL_GetDefaultAudioInfo(nullptr, &preferred, 0) == 0 && (preferred.freq == 44100 || preferred.freq == 48000))
         freq = preferred.freq;
     SDL_AudioSpec want{};
@@ -452,6 +485,7 @@ int sdl_audio_open(HOST_AUDIO_CALLBACK callback, void* user, int* rate)
     host.audio_user = user;
     // SDL converts to the device's own format, so the mixer always runs at the rate asked.
     host.audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    hush.end();
     if (!host.audio) {
         std::fprintf(stderr, "brinefall: no sound device: %s\n", SDL_GetError());
         host.audio_callback = nullptr;
