@@ -82,6 +82,10 @@ void Options_usage(FILE* to)
         "  --trace FILE       write a trace of the run to FILE\n"
         "  --help             show this help\n"
         "  --version          show the version\n");
+    std::fprintf(to,
+        "The controls, the arrow-keys choice, the music volume and window or full screen\n"
+        "with its scale are kept in settings.txt in the save folder; --window,\n"
+        "--fullscreen and --scale override them for one run.\n");
 }
 
 int Options_parse(int argc, const char* const* argv, OPTIONS* out, char* err, int err_size)
