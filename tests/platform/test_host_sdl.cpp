@@ -101,6 +101,18 @@ TEST(AxisScaling, EndsCentreAndNoDeadZone)
     }
 }
 
+// The key event of Alt+Enter pressed in the window.
+SDL_Event Alt_enter(SDL_Window* window)
+{
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.windowID = SDL_GetWindowID(window);
+    key.key.keysym.scancode = SDL_SCANCODE_RETURN;
+    key.key.keysym.sym = SDLK_RETURN;
+    key.key.keysym.mod = KMOD_LALT;
+    return key;
+}
+
 class SdlHost : public ::testing::Test {
 protected:
     void SetUp() override
@@ -202,12 +214,7 @@ TEST_F(SdlHost, WindowMessagesBecomeHostEvents)
     EXPECT_EQ(Host_poll_event(), HOST_EVENT_FOCUS_IN);
 
     // Alt+Enter switches to full screen and back.
-    SDL_Event key{};
-    key.type = SDL_KEYDOWN;
-    key.key.windowID = SDL_GetWindowID(window);
-    key.key.keysym.scancode = SDL_SCANCODE_RETURN;
-    key.key.keysym.sym = SDLK_RETURN;
-    key.key.keysym.mod = KMOD_LALT;
+    SDL_Event key = Alt_enter(window);
     SDL_PushEvent(&key);
     Host_poll_event();
     EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -241,12 +248,7 @@ TEST_F(SdlHost, AltEnterSizesTheWindowBothWays)
         SDL_Rect display{};
         ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
         const int n = Window_scale_fit(display.w, display.h);
-        SDL_Event key{};
-        key.type = SDL_KEYDOWN;
-        key.key.windowID = SDL_GetWindowID(window);
-        key.key.keysym.scancode = SDL_SCANCODE_RETURN;
-        key.key.keysym.sym = SDLK_RETURN;
-        key.key.keysym.mod = KMOD_LALT;
+        SDL_Event key = Alt_enter(window);
         bool full = start_full;
         for (int toggle = 0; toggle < 3; ++toggle) {
             SDL_PushEvent(&key);
