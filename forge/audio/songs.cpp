@@ -160,7 +160,6 @@ struct Arranger {
 
 Buf Finish(Buf b, int rate, double fade_out)
 {
-    Drive(b, 1.3);
     Fade(b, rate, 0.02, fade_out);
     return b;
 }
