@@ -409,10 +409,8 @@ Buf Resample(const Buf& b, int from_rate, int to_rate)
 Buf Convert_rate(Buf b, int from_rate, int to_rate)
 {
     if (from_rate == to_rate) return b;
-    if (from_rate > to_rate) {
-        Filter(b, from_rate, Mode::Low, to_rate * 0.42, 0.6);
-        Filter(b, from_rate, Mode::Low, to_rate * 0.42, 0.6);
-    }
+    if (from_rate > to_rate)  // an eighth-order Butterworth low-pass
+        for (double q : {0.51, 0.60, 0.90, 2.56}) Filter(b, from_rate, Mode::Low, to_rate * 0.42, q);
     return Resample(b, from_rate, to_rate);
 }
 

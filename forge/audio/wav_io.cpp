@@ -60,16 +60,6 @@ int Write_file(const std::string& path, int rate, int bits, const std::vector<ui
 
 }  // namespace
 
-std::vector<uint8_t> Wav_quantize8(const synth::Buf& b)
-{
-    std::vector<uint8_t> out(b.size());
-    for (size_t i = 0; i < b.size(); ++i) {
-        long v = std::lround(128.0 + double(b[i]) * 127.0);
-        out[i] = uint8_t(std::clamp(v, 0L, 255L));
-    }
-    return out;
-}
-
 std::vector<uint8_t> Wav_dither8(const synth::Buf& b, int rate, synth::Rng& rng)
 {
     // Noise transfer (1 - a z^-1)^2: a double zero near the lowest

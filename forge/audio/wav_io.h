@@ -7,9 +7,8 @@
 
 #include "audio/synth.h"
 
-// Floats in -1 .. 1 to unsigned 8-bit samples (128 is silence), rounded.
-std::vector<uint8_t> Wav_quantize8(const synth::Buf& b);
-// The same with triangular dither whose error is fed back through a
+// Floats in -1 .. 1 to unsigned 8-bit samples (128 is silence), with
+// triangular dither whose error is fed back through a
 // second-order filter, moving the quantising noise away from the middle
 // of the band where it would be heard most. The dither fades out where the
 // sound is silent, so that silence stays exactly 128. `rate` sets how far
