@@ -94,44 +94,57 @@ Buf Finish(Buf b, int rate, double tail)
     return b;
 }
 
+// A speaker's shaping of a spoken line: the speed curve (pitch and the
+// size of the speaker), the band, how evenly the syllables are held, the
+// strain in the voice and its grit.
+struct Voice_shape {
+    Curve ratio;
+    double top_ratio;
+    double low_cut, high_cut, presence_hz, presence;
+    double even;         // compression ratio
+    double roughness;    // 0: a steady voice
+    double drive;        // 0: clean
+};
+
+Buf Shaped(const ESPEAK_LINE& line, const Voice_shape& v, Rng& rng)
+{
+    Buf b = Spoken(line);
+    if (b.empty()) return {};
+    b = Varispeed(std::move(b), work_rate, v.ratio, v.top_ratio);
+    if (v.roughness > 0) Roughen(b, work_rate, rng, v.roughness);
+    Voice_band(b, work_rate, v.low_cut, v.high_cut, v.presence_hz, v.presence);
+    Even_out(b, work_rate, v.even);
+    Normalize(b, 1.0);
+    if (v.drive > 0) Drive(b, v.drive);
+    return b;
+}
+
+Curve Steady(double ratio) { return [ratio](double) { return ratio; }; }
+
 }  // namespace
 
 // A small diver on the sea floor calling up to the craft: a young, high
-// voice, quick and urgent, the second call higher than the first.
-Buf Voice_help(int rate, Rng&)
+// voice, quick and urgent, the second call a little higher than the first.
+Buf Voice_help(int rate, Rng& rng)
 {
-    Buf b = Spoken({"Help! Help!", "en-us+f4", 80, 185});
-    if (b.empty()) return {};
-    size_t half = b.size() / 2;
-    b = Varispeed(std::move(b), work_rate, [=](double t) { return t * work_rate * 1.12 < double(half) ? 1.12 : 1.2; }, 1.2);
-    Voice_band(b, work_rate, 220, 7000, 2800, 0.8);
-    Even_out(b, work_rate, 2.5);
-    return Finish(b, rate, 0.02);
+    Curve rise = [](double t) { return t < 0.55 ? 1.12 : 1.2; };  // the second call starts after 0.55 s
+    Buf b = Shaped({"Help! Help!", "en-us+f4", 80, 185}, {rise, 1.2, 220, 7000, 2800, 0.8, 2.5, 0, 0}, rng);
+    return b.empty() ? b : Finish(b, rate, 0.02);
 }
 
 // The pilot when ink covers the craft's canopy: a man's startled voice over
 // the helmet radio (a narrow band, a little grit).
-Buf Voice_cant_see(int rate, Rng&)
+Buf Voice_cant_see(int rate, Rng& rng)
 {
-    Buf b = Spoken({"I can't see!", "en-us+m3", 62, 170});
-    if (b.empty()) return {};
-    b = Varispeed(std::move(b), work_rate, [](double) { return 1.04; }, 1.04);
-    Voice_band(b, work_rate, 320, 3600, 2200, 1.0);
-    Even_out(b, work_rate, 3.0);
-    Normalize(b, 1.0);
-    Drive(b, 1.8);
-    return Finish(b, rate, 0.02);
+    Buf b = Shaped({"I can't see!", "en-us+m3", 62, 170}, {Steady(1.04), 1.04, 320, 3600, 2200, 1.0, 3.0, 0, 1.8}, rng);
+    return b.empty() ? b : Finish(b, rate, 0.02);
 }
 
 // The announcer before a wave: a deep, calm voice in a large hall.
-Buf Voice_ready(int rate, Rng&)
+Buf Voice_ready(int rate, Rng& rng)
 {
-    Buf b = Spoken({"Ready.", "en-us+m1", 38, 130});
-    if (b.empty()) return {};
-    b = Varispeed(std::move(b), work_rate, [](double) { return 0.9; }, 0.9);
-    Voice_band(b, work_rate, 90, 4800, 1900, 0.7);
-    Even_out(b, work_rate, 2.0);
-    Normalize(b, 1.0);
+    Buf b = Shaped({"Ready.", "en-us+m1", 38, 130}, {Steady(0.9), 0.9, 90, 4800, 1900, 0.7, 2.0, 0, 0}, rng);
+    if (b.empty()) return b;
     Echo(b, work_rate, 0.11, 0.3, 0.22, 0.25);
     Reverb(b, work_rate, 1.2, 0.5, 0.12, 0.2);
     return Finish(b, rate, 0.0);
@@ -140,36 +153,20 @@ Buf Voice_ready(int rate, Rng&)
 // A small diver caught: a short cry that breaks and falls away.
 Buf Voice_diver_death(int rate, Rng& rng)
 {
-    Buf b = Spoken({"Aaaargh!", "en-us+f4", 92, 200});
-    if (b.empty()) return {};
-    b = Varispeed(std::move(b), work_rate,
-                  [](double t) { return (1.3 - 0.55 * std::min(t / 0.45, 1.0)) * (1 + 0.03 * std::sin(2 * PI * 9 * t)); },
-                  1.35);
-    Roughen(b, work_rate, rng, 0.3);
-    Voice_band(b, work_rate, 250, 7000, 2600, 0.6);
-    Even_out(b, work_rate, 2.0);
-    Normalize(b, 1.0);
-    Drive(b, 2.2);
-    return Finish(b, rate, 0.02);
+    Curve fall = [](double t) { return (1.3 - 0.55 * std::min(t / 0.45, 1.0)) * (1 + 0.03 * std::sin(2 * PI * 9 * t)); };
+    Buf b = Shaped({"Aaaargh!", "en-us+f4", 92, 200}, {fall, 1.35, 250, 7000, 2600, 0.6, 2.0, 0.3, 2.2}, rng);
+    return b.empty() ? b : Finish(b, rate, 0.02);
 }
 
 // A scream: high, strained and shaking, rising into its peak and breaking.
 Buf Voice_scream(int rate, Rng& rng)
 {
-    Buf b = Spoken({"Aaaaaaah!", "en-us+f4", 99, 110});
-    if (b.empty()) return {};
-    b = Varispeed(std::move(b), work_rate,
-                  [](double t) {
-                      double climb = t < 0.25 ? 1.3 + 0.5 * t / 0.25 : 1.8 - 0.5 * std::min((t - 0.25) / 0.9, 1.0);
-                      return climb * (1 + 0.05 * std::sin(2 * PI * 7 * t));
-                  },
-                  1.9);
-    Roughen(b, work_rate, rng, 0.45);
-    Voice_band(b, work_rate, 300, 4800, 2600, 0.7);
-    Even_out(b, work_rate, 2.0);
-    Normalize(b, 1.0);
-    Drive(b, 2.5);
-    return Finish(b, rate, 0.02);
+    Curve climb = [](double t) {
+        double c = t < 0.25 ? 1.3 + 0.5 * t / 0.25 : 1.8 - 0.5 * std::min((t - 0.25) / 0.9, 1.0);
+        return c * (1 + 0.05 * std::sin(2 * PI * 7 * t));
+    };
+    Buf b = Shaped({"Aaaaaaah!", "en-us+f4", 99, 110}, {climb, 1.9, 300, 4800, 2600, 0.7, 2.0, 0.45, 2.5}, rng);
+    return b.empty() ? b : Finish(b, rate, 0.02);
 }
 
 }  // namespace fx
