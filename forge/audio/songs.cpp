@@ -73,13 +73,50 @@ Motif Ornamented(const Motif& m)
     return out;
 }
 
+// The sections of a song's melody, eight bars each.
+enum Section_kind {
+    STATEMENT,    // the first theme stated and answered, closing half way
+    RETURN,       // the same with the restatement ornamented
+    HOMECOMING,   // ornamented, closing fully at home
+    DEVELOPMENT,  // the second theme, then the first's head in sequence
+};
+struct Section {
+    int bar;
+    Section_kind kind;
+    int lift = 0;  // a development's second theme this many steps higher
+};
+
 struct Arranger {
     Song song;
     Scale scale;
     int root;                 // midi of degree 0, in the bass octave
     std::vector<int> chords;  // chord root degree of each bar, cycled
+    int cadence_chord = 4;    // the chord that leads home (the dominant)
+    std::vector<Section> form;
+    std::vector<std::pair<int, int>> cadences;  // (bar, chord) set by the form
 
-    int Chord(int bar) const { return chords[size_t(bar) % chords.size()]; }
+    int Chord(int bar) const
+    {
+        for (auto [b, c] : cadences)
+            if (b == bar) return c;
+        return chords[size_t(bar) % chords.size()];
+    }
+
+    // Sets the melody's form, and with it the harmony of its closes: a half
+    // close ends on the chord that leads home, a full close goes through it
+    // to the tonic. Set before any part is written, so that all follow.
+    void Form(std::vector<Section> sections)
+    {
+        form = std::move(sections);
+        for (const Section& s : form) {
+            if (s.kind == HOMECOMING) {
+                cadences.push_back({s.bar + 6, cadence_chord});
+                cadences.push_back({s.bar + 7, 0});
+            } else {
+                cadences.push_back({s.bar + 7, cadence_chord});
+            }
+        }
+    }
     double Midi(int degree, int octave) const { return Degree_midi(scale, root + 12 * octave, degree); }
     // Chord tone k (0 root, 1 third, 2 fifth, 3 octave, ...) of a bar's chord.
     int Tone(int bar, int k) const { return Chord(bar) + 2 * (k % 3) + 7 * (k / 3); }
@@ -89,12 +126,21 @@ struct Arranger {
         int rel = ((degree - Chord(bar)) % 7 + 7) % 7;
         return rel == 0 || rel == 2 || rel == 4;
     }
-    int Nearest_chord_tone(int bar, int want, int low, int high) const
+    // The chord tone nearest to a written degree, within a third: on a tie
+    // the one on the side the line is moving to, and never a repeat of the
+    // previous note where the written line moves.
+    int Fit(int bar, int want, int written_before, int played_before) const
     {
-        for (int dist = 0; dist <= 3; ++dist)
-            for (int d : {want - dist, want + dist})
-                if (d >= low && d <= high && Is_chord_tone(bar, d)) return d;
-        return std::clamp(want, low, high);
+        int dir = want > written_before ? 1 : want < written_before ? -1 : 0;
+        int best = want, best_cost = 1000;
+        for (int d = want - 2; d <= want + 2; ++d) {
+            if (!Is_chord_tone(bar, d)) continue;
+            int cost = 4 * std::abs(d - want);
+            if (dir != 0 && (d - played_before) * dir <= 0) cost += 6;  // against the line, or a repeat
+            if (d != want && (d - want) * dir < 0) cost += 1;
+            if (cost < best_cost) best = d, best_cost = cost;
+        }
+        return best;
     }
 
     size_t Add_track(Instrument inst, double gain, bool wet, double echo_beats = 0.0, double feedback = 0.3)
@@ -158,18 +204,33 @@ struct Arranger {
     }
 
     // A motif from a bar on: strong notes (beats 1 and 3) that fall outside
-    // the chord under them move to its nearest tone, so that a theme fits
-    // each harmony it returns over.
+    // the chord under them move to a tone of it (see Fit), so that a theme
+    // fits each harmony it returns over and keeps its line.
     void Phrase(size_t track, int bar, const Motif& m, int octave, double vel)
     {
         int pos = 0;  // in eighths from the bar
+        int written = REST, played = REST;
         for (const Mnote& n : m) {
             if (n.degree != REST) {
                 int b = bar + pos / 8, d = n.degree;
-                if (pos % 4 == 0 && !Is_chord_tone(b, d)) d = Nearest_chord_tone(b, d, d - 3, d + 3);
+                if (pos % 4 == 0 && !Is_chord_tone(b, d))
+                    d = written == REST ? Fit(b, d, d, d) : Fit(b, d, written, played);
                 Note_at(track, bar * 4.0 + pos * 0.5, n.eighths * 0.5 * 0.92, Midi(d, octave), vel);
+                written = n.degree;
+                played = d;
             }
             pos += n.eighths;
+        }
+    }
+
+    // The melody of the whole form on a track.
+    void Melody(size_t track, const Themes& t, int octave, double vel)
+    {
+        for (const Section& s : form) {
+            if (s.kind == DEVELOPMENT)
+                Development(track, s.bar, t, octave, vel, s.lift);
+            else
+                Period(track, s.bar, t, octave, vel, s.kind != STATEMENT, s.kind == HOMECOMING);
         }
     }
 
@@ -214,6 +275,7 @@ Song Score_title()
     a.scale = MINOR;
     a.root = 38;  // D2
     a.chords = {0, 5, 2, 6, 0, 3, 5, 4};
+    a.Form({{4, STATEMENT}, {12, DEVELOPMENT}, {20, HOMECOMING}});
     const Themes t = {
         {{4, 3}, {3, 1}, {2, 2}, {0, 2}, {2, 3}, {3, 1}, {4, 4}},
         {{5, 3}, {4, 1}, {3, 2}, {2, 2}, {1, 2}, {2, 2}, {3, 4}},
@@ -235,11 +297,9 @@ Song Score_title()
     a.Bass(bass, 4, 30, "R-------R---F---", 0.9);
     a.Beat(kick, 4, 28, "x.....x.........", 0.8);
     a.Beat(hat, 12, 28, "....o.......o..o", 0.6);
-    a.Period(bell, 4, t, 2, 0.8, false, false);
     a.Arp(pluck, 12, 28, "0120312.", 0.5, 2, 0.6);
-    a.Development(bell, 12, t, 2, 0.75);
-    a.Period(bell, 20, t, 2, 0.8, true, true);
     a.Phrase(bell, 28, Head(t.a), 3, 0.5);  // an echo of the theme, high, as it fades
+    a.Melody(bell, t, 2, 0.8);
     return a.song;
 }
 
@@ -255,6 +315,7 @@ Song Score_action()
     a.scale = MINOR;
     a.root = 33;  // A1
     a.chords = {0, 5, 6, 0, 0, 5, 3, 4};
+    a.Form({{4, STATEMENT}, {12, DEVELOPMENT}, {28, RETURN}, {36, DEVELOPMENT, 2}, {44, HOMECOMING}});
     const Themes t = {
         {{0, 2}, {0, 1}, {2, 1}, {4, 2}, {3, 1}, {2, 1}, {4, 3}, {2, 1}, {0, 4}},
         {{4, 2}, {4, 1}, {5, 1}, {6, 2}, {4, 2}, {3, 3}, {2, 1}, {1, 4}},
@@ -283,13 +344,9 @@ Song Score_action()
     a.Beat(hat, 0, 48, "x.o.x.o.x.o.x.ox", 1.0);
     for (int b : {11, 19, 27, 47}) a.Beat(tom, b, b + 1, "............xoxx", 0.9, 45);
     a.Chords(pad, 4, 52, 2, 0.7);
-    a.Period(lead, 4, t, 3, 0.8, false, false);
     a.Arp(arp, 12, 28, "0123210120123210", 0.25, 3, 0.6);
-    a.Development(lead, 12, t, 3, 0.8);
-    a.Period(lead, 28, t, 3, 0.8, true, false);
     a.Arp(arp, 36, 48, "0123210120123210", 0.25, 3, 0.6);
-    a.Development(lead, 36, t, 3, 0.8, 2);
-    a.Period(lead, 44, t, 3, 0.75, true, true);
+    a.Melody(lead, t, 3, 0.8);
     return a.song;
 }
 
@@ -305,6 +362,8 @@ Song Score_tension()
     a.scale = PHRYGIAN;
     a.root = 28;  // E1
     a.chords = {0, 1, 0, 6, 0, 1, 5, 6};
+    a.cadence_chord = 1;  // the phrygian close: the chord a half step above home
+    a.Form({{12, STATEMENT}, {20, DEVELOPMENT}, {28, HOMECOMING}});
     const Themes t = {
         {{0, 3}, {1, 1}, {0, 2}, {-1, 2}, {0, 6}, {REST, 2}},
         {{2, 2}, {3, 2}, {4, 3}, {3, 1}, {1, 4}, {0, 4}},
@@ -331,9 +390,7 @@ Song Score_tension()
     for (int b = 8; b < 36; ++b)
         for (double at : {1.5, 3.0})
             for (int k = 0; k < 3; ++k) a.Note_at(stab, b * 4.0 + at, 0.3, a.Midi(a.Tone(b, k), 3), 0.7);
-    a.Period(lead, 12, t, 3, 0.8, false, false);
-    a.Development(lead, 20, t, 3, 0.8);
-    a.Period(lead, 28, t, 3, 0.8, true, true);
+    a.Melody(lead, t, 3, 0.8);
     return a.song;
 }
 
@@ -349,11 +406,12 @@ Song Score_heroic()
     a.scale = MAJOR;
     a.root = 29;  // F1
     a.chords = {0, 4, 5, 3, 0, 4, 3, 4};
+    a.Form({{8, STATEMENT}, {16, DEVELOPMENT}, {32, RETURN}, {40, DEVELOPMENT, 2}, {48, HOMECOMING}});
     const Themes t = {
         {{0, 2}, {2, 1}, {4, 1}, {7, 4}, {6, 2}, {4, 2}, {5, 4}},
         {{5, 2}, {4, 1}, {3, 1}, {4, 2}, {2, 2}, {3, 3}, {2, 1}, {1, 4}},
-        {{2, 2}, {3, 2}, {4, 2}, {5, 2}, {4, 8}},
-        {{2, 2}, {1, 2}, {-1, 2}, {1, 2}, {0, 8}},
+        {{3, 2}, {2, 2}, {3, 2}, {5, 2}, {4, 8}},
+        {{4, 2}, {2, 1}, {1, 1}, {-1, 2}, {1, 2}, {0, 8}},
         {{4, 3}, {3, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 1}, {4, 4}},
     };
     size_t bass = a.Add_track(Bass, 0.65, false);
@@ -373,11 +431,7 @@ Song Score_heroic()
     a.Beat(hat, 8, 52, "..x...x...x...x.", 1.0);
     for (int b : {7, 15, 23, 31, 39, 51}) a.Beat(tom, b, b + 1, "........x.x.xxxx", 0.9, 48);
     a.Chords(pad, 0, 56, 2, 0.7, 1);
-    a.Period(lead, 8, t, 3, 0.8, false, false);
-    a.Development(lead, 16, t, 3, 0.8);
-    a.Period(lead, 32, t, 3, 0.8, true, false);
-    a.Development(lead, 40, t, 3, 0.8, 2);
-    a.Period(lead, 48, t, 3, 0.8, true, true);
+    a.Melody(lead, t, 3, 0.8);
     return a.song;
 }
 
