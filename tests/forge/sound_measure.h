@@ -16,7 +16,7 @@ inline std::vector<double> Test_levels(const std::vector<uint8_t>& d)
     return v;
 }
 
-// The power spectrum (bins 0 .. n/2 of an FFT zero-padded to a power of two).
+// The power in each frequency bin (0 .. n/2 of an FFT zero-padded to a power of two).
 inline std::vector<double> Test_power(const std::vector<double>& x, size_t& fft_size)
 {
     size_t n = 1;
