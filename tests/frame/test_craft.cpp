@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "frame_fixture.h"
+#include "platform/headless_test_support.h"
+#include "shell/options.h"
 #include "shell/globals.h"
 
 namespace {
@@ -243,6 +245,13 @@ TEST_F(Craft, ExplodingCountsDownIntoTheNextLife)
 
 TEST_F(Craft, LastLifeLeadsToGameOverAndTheFrontEnd)
 {
+    // A score of 0 beats no entry of the empty table, so the name entry must
+    // return at once; should it wait for keys instead, the host's flip limit
+    // ends it after a few passes and the test fails fast.
+    constexpr uint32_t ENTRY_PASSES_MAX = 30;
+    Start_headless("", ENTRY_PASSES_MAX);
+    Save_dir_set(::testing::TempDir().c_str());   // where a wrongly entered score would go
+    score = 0;
     lives = 0;
     game_state = GAME_STATE_PLAY;
     gameover_frames = 0;
@@ -259,6 +268,8 @@ TEST_F(Craft, LastLifeLeadsToGameOverAndTheFrontEnd)
     EXPECT_EQ(gameover_sprite.x, 320 - 5 * 47);
     Craft_life_cycle();
     EXPECT_EQ(game_state, GAME_STATE_FRONT_END);
+    EXPECT_FALSE(Host_quit_requested()) << "the name entry waited for keys (" << Host_flip_count() << " flips)";
+    Host_shutdown();
 }
 
 TEST_F(Craft, DiverReviveBringsBackTheFirstLostDiver)
