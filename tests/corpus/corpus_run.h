@@ -1,0 +1,70 @@
+// One recorded game of the corpus played through the whole program, headless
+// and in process: its trace, the flip of each trace line, the screens at
+// chosen flips, the files it left and the events it reached.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What the game reached, named as the fixtures' claims name them.
+enum CORPUS_EVENT : int {
+    EVENT_LEVEL_CHANGE,   // a wave tally led into the next level's intro
+    EVENT_LEVEL_SKIP,     // L, U and V held in play moved the level on
+    EVENT_DEATH,          // the craft began to explode
+    EVENT_GAME_OVER,      // the last life was lost
+    EVENT_NAME_ENTRY,     // a game over put a name into the high-score table
+    EVENT_SMART_BOMB,     // a smart bomb went off
+    EVENT_TELEPORT,       // the craft teleported
+    EVENT_CATCH,          // the craft caught a falling small diver
+    EVENT_RESCUE,         // and set it down on the floor
+    EVENT_RECORD,         // a game was recorded (R held at its start)
+    EVENT_PLAYBACK,       // a game was played back (E held at its start)
+    EVENT_SCENERY_REEF,   // play in each of the five sceneries
+    EVENT_SCENERY_CITY,
+    EVENT_SCENERY_CRYSTAL,
+    EVENT_SCENERY_UNDER,
+    EVENT_SCENERY_CAVERNS,
+    CORPUS_EVENTS
+};
+
+const char* Corpus_event_name(int event);
+// The event of a name, or -1.
+int Corpus_event_of(const std::string& name);
+
+struct CORPUS_SHOT {
+    uint32_t flip;
+    uint64_t hash;   // FNV-1a of the 640x480 RGB screen
+};
+
+struct CORPUS_RUN {
+    std::vector<std::string> trace;    // the trace file's lines, its header first
+    std::vector<uint32_t> trace_flip;  // the flip count after each frame line
+    std::vector<CORPUS_SHOT> shots;
+    uint32_t event_frame[CORPUS_EVENTS];   // the first trace frame that showed it, 0: never
+    uint64_t scores_hash, seed_hash, demo_hash;   // the files left in the save folder, 0: none
+    uint32_t flips;
+};
+
+// The fixture's settings, from its script's leading comments:
+//   # corpus flips N          play N flips (required)
+//   # corpus claims E E ...   the events the fixture is there to reach
+struct CORPUS_GAME {
+    std::string name;     // the script's base name
+    std::string script;   // path of the .input file
+    uint32_t flips = 0;
+    std::vector<int> claims;
+};
+
+// 0 with a message on stderr when the script's corpus lines are missing or wrong.
+int Corpus_game_read(const std::string& script, CORPUS_GAME* game);
+
+// The flips whose screens are hashed: every 1000th and the last.
+std::vector<uint32_t> Corpus_shot_flips(uint32_t flips);
+
+// Play the game once; the process can run only one game. 0 (and a message)
+// when the program could not be started. shots_dir, when not empty, gets a
+// PNG of every hashed screen.
+int Corpus_play(const CORPUS_GAME& game, const char* data_dir, const std::string& shots_dir, CORPUS_RUN* run);
+
+uint64_t Corpus_hash(const void* data, size_t size, uint64_t h = 14695981039346656037ull);
