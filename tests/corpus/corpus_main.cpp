@@ -3,8 +3,13 @@
 //                   exit 1 naming the first differing trace frame
 //   record SCRIPT   replay the game and write its .expect file, saying how
 //                   the new replay differs from the old one
+//   make   SCRIPT --flips N [--game PLAN]... [--claims "EVENT ..."]
+//                   play N flips with the corpus's player and write what it
+//                   pressed as SCRIPT (director.h lists the plan's words)
+//   remake SCRIPT   make SCRIPT again from the flips, claims and plan it holds
 // Each runs one game; tests/corpus/regenerate records every game.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -12,6 +17,7 @@
 
 #include "corpus_expect.h"
 #include "corpus_run.h"
+#include "director.h"
 
 #ifndef BRINEFALL_CORPUS_DATA
 #define BRINEFALL_CORPUS_DATA "data"
@@ -23,8 +29,12 @@ void Usage(FILE* to)
 {
     std::fprintf(to,
                  "usage: brinefall_corpus check|record SCRIPT [--data DIR] [--shots DIR]\n"
+                 "       brinefall_corpus make SCRIPT --flips N [--game PLAN]... [--claims \"EVENT ...\"] [--data DIR]\n"
+                 "       brinefall_corpus remake SCRIPT [--data DIR]\n"
                  "  check:  replay SCRIPT headless and compare it with its .expect file\n"
                  "  record: replay SCRIPT and write its .expect file, showing what changed\n"
+                 "  make:   play N flips with the corpus's player and write SCRIPT\n"
+                 "  remake: make SCRIPT again from its own flips, claims and plan\n"
                  "  --shots DIR writes the hashed screens as PNG files into DIR\n");
 }
 
@@ -104,22 +114,40 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string command = argv[1], script = argv[2];
-    std::string data = BRINEFALL_CORPUS_DATA, shots;
+    std::string data = BRINEFALL_CORPUS_DATA, shots, claims;
+    uint32_t flips = 0;
+    std::vector<std::string> plan;
     for (int i = 3; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--data" && i + 1 < argc) data = argv[++i];
-        else if (arg == "--shots" && i + 1 < argc) shots = argv[++i];
+        const bool more = i + 1 < argc;
+        if (arg == "--data" && more) data = argv[++i];
+        else if (arg == "--shots" && more) shots = argv[++i];
+        else if (arg == "--flips" && more) flips = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        else if (arg == "--claims" && more) claims = argv[++i];
+        else if (arg == "--game" && more) plan.push_back(argv[++i]);
         else {
             Usage(stderr);
             return 2;
         }
     }
-    if (command != "check" && command != "record") {
+    if (command == "make") {
+        if (flips == 0) {
+            Usage(stderr);
+            return 2;
+        }
+        return Director_make(script, flips, plan, claims, data.c_str()) ? 0 : 1;
+    }
+    if (command != "check" && command != "record" && command != "remake") {
         Usage(stderr);
         return 2;
     }
     CORPUS_GAME game;
     if (!Corpus_game_read(script, &game)) return 2;
+    if (command == "remake") {
+        std::string claimed;
+        for (int e : game.claims) claimed += std::string(claimed.empty() ? "" : " ") + Corpus_event_name(e);
+        return Director_make(script, game.flips, game.plan, claimed, data.c_str()) ? 0 : 1;
+    }
     if (!shots.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(shots, ec);

@@ -191,6 +191,8 @@ int Corpus_game_read(const std::string& script, CORPUS_GAME* game)
                 }
                 game->claims.push_back(e);
             }
+        } else if (key == "plan") {
+            for (std::string word; words >> word;) game->plan.push_back(word);
         }
     }
     if (game->flips == 0) {

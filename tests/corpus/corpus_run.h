@@ -49,11 +49,14 @@ struct CORPUS_RUN {
 // The fixture's settings, from its script's leading comments:
 //   # corpus flips N          play N flips (required)
 //   # corpus claims E E ...   the events the fixture is there to reach
+//   # corpus plan P P ...     the corpus player's plan of each game, by which
+//                             the script was made (director.h)
 struct CORPUS_GAME {
     std::string name;     // the script's base name
     std::string script;   // path of the .input file
     uint32_t flips = 0;
     std::vector<int> claims;
+    std::vector<std::string> plan;
 };
 
 // 0 with a message on stderr when the script's corpus lines are missing or wrong.
