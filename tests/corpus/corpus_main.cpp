@@ -54,7 +54,7 @@ void Print_block(const std::string& name, const std::string& text)
     }
 }
 
-int Check(const CORPUS_GAME& game, const CORPUS_RUN& run)
+int Check(const CORPUS_GAME& game, const CORPUS_RUN& run, const std::string& shots)
 {
     CORPUS_EXPECT want;
     if (!Corpus_expect_read(Expect_path(game.script), &want)) return 1;
@@ -70,6 +70,8 @@ int Check(const CORPUS_GAME& game, const CORPUS_RUN& run)
         return 0;
     }
     Print_block(game.name, trace + other + claims);
+    if (!shots.empty())
+        std::printf("corpus %s: this replay's screens are in %s\n", game.name.c_str(), shots.c_str());
     std::printf("corpus %s: the replay differs from %s. If the change is meant to alter play, run "
                 "tests/corpus/regenerate and say in the commit which change and why.\n",
                 game.name.c_str(), Expect_path(game.script).c_str());
@@ -154,5 +156,5 @@ int main(int argc, char** argv)
     }
     CORPUS_RUN run;
     if (!Corpus_play(game, data.c_str(), shots, &run)) return 2;
-    return command == "check" ? Check(game, run) : Record(game, run);
+    return command == "check" ? Check(game, run, shots) : Record(game, run);
 }

@@ -32,7 +32,7 @@ namespace {
 
 constexpr const char* EVENT_NAMES[CORPUS_EVENTS] = {
     "level_change", "level_skip", "death",    "game_over",     "name_entry",     "smart_bomb",
-    "teleport",     "catch",      "rescue",   "record",        "playback",       "scenery_reef",
+    "teleport",     "catch",      "rescue",   "record",        "playback",       "playback_exact", "scenery_reef",
     "scenery_city", "scenery_crystal", "scenery_under", "scenery_caverns",
 };
 
@@ -79,6 +79,7 @@ void On_frame()
         Check_name_entry();
         if (recording) Reach(EVENT_RECORD);
         if (playback) Reach(EVENT_PLAYBACK);
+        watch.run->games.push_back({Frame_number(), recording != 0, playback != 0});
     }
     if (watch.started) {
         if (watch.game_state == GAME_STATE_WAVE_OVER && game_state == GAME_STATE_LEVEL_INTRO) Reach(EVENT_LEVEL_CHANGE);
@@ -132,6 +133,33 @@ void On_flip(uint32_t flip)
         watch.run->shots.push_back({flip, Screen_hash()});
         if (!watch.shots_dir.empty())
             Screenshot_write((watch.shots_dir + "/flip" + std::to_string(flip) + ".png").c_str());
+    }
+}
+
+// A trace line without its frame number.
+std::string Without_number(const std::string& line)
+{
+    const size_t space = line.find(' ');
+    return space == std::string::npos ? "" : line.substr(space);
+}
+
+// A played-back game against the last game recorded before it: every frame
+// of the recording but its last (the one that ended it) must come again.
+void Check_playbacks(CORPUS_RUN* run)
+{
+    const uint32_t frames = static_cast<uint32_t>(run->trace.size()) - 1;
+    for (size_t g = 0; g < run->games.size(); ++g) {
+        if (!run->games[g].playback) continue;
+        size_t r = g;
+        while (r > 0 && !run->games[r - 1].recording) --r;
+        if (r == 0) continue;
+        const uint32_t rec_first = run->games[r - 1].frame, rec_end = run->games[r].frame;
+        const uint32_t play_first = run->games[g].frame;
+        const uint32_t length = rec_end - rec_first - 1;
+        bool same = length > 0 && play_first + length <= frames;
+        for (uint32_t k = 0; same && k < length; ++k)
+            same = Without_number(run->trace[rec_first + k]) == Without_number(run->trace[play_first + k]);
+        if (same && !run->event_frame[EVENT_PLAYBACK_EXACT]) run->event_frame[EVENT_PLAYBACK_EXACT] = play_first;
     }
 }
 
@@ -257,6 +285,7 @@ int Corpus_play(const CORPUS_GAME& game, const char* data_dir, const std::string
     std::ifstream in(trace);
     for (std::string line; std::getline(in, line);)
         run->trace.push_back(line);
+    if (!run->trace.empty()) Check_playbacks(run);
     run->scores_hash = File_hash(save + "/scores.dat");
     run->seed_hash = File_hash(save + "/seed.dat");
     run->demo_hash = File_hash(save + "/demo.dat");

@@ -20,6 +20,8 @@ enum CORPUS_EVENT : int {
     EVENT_RESCUE,         // and set it down on the floor
     EVENT_RECORD,         // a game was recorded (R held at its start)
     EVENT_PLAYBACK,       // a game was played back (E held at its start)
+    EVENT_PLAYBACK_EXACT, // and its trace, but for the frame number, was the recorded game's
+                          // for every frame the recording held
     EVENT_SCENERY_REEF,   // play in each of the five sceneries
     EVENT_SCENERY_CITY,
     EVENT_SCENERY_CRYSTAL,
@@ -44,6 +46,11 @@ struct CORPUS_RUN {
     uint32_t event_frame[CORPUS_EVENTS];   // the first trace frame that showed it, 0: never
     uint64_t scores_hash, seed_hash, demo_hash;   // the files left in the save folder, 0: none
     uint32_t flips;
+    struct GAME_START {
+        uint32_t frame;          // its first trace frame
+        bool recording, playback;
+    };
+    std::vector<GAME_START> games;
 };
 
 // The fixture's settings, from its script's leading comments:
