@@ -225,6 +225,37 @@ TEST_F(Craft, SmartBombFlashesAndRestoresThePalette)
     EXPECT_EQ(bomb_flash, 1);
 }
 
+// Each frame of the wreck throws three volleys, each an explosion then a
+// bubble, every one placed by its own draws in a fixed order: frame, y, x for
+// the explosion; vy, vx, y, x for the bubble (whose start draws three more).
+TEST_F(Craft, ExplodingWreckDrawsInOrder)
+{
+    craft.state = CRAFT_EXPLODING;
+    death_counter = 24;
+    craft.x = 200;
+    craft.y = 150;   // 73 by 45: a swapped width and height shows
+    explosion_ring = bubble_ring = 0;
+    Random_seed(41);
+    Craft_life_cycle();
+    const uint32_t after = random_state;
+    Random_seed(41);
+    for (int i = 1; i <= 3; ++i) {
+        const int f = Random_next() % 4, ey = Random_next() % 45, ex = Random_next() % 73;
+        EXPECT_EQ(explosions[i].frame, f) << "volley " << i;
+        EXPECT_EQ(explosions[i].x, 200 + ex / 2) << "volley " << i;
+        EXPECT_EQ(explosions[i].y, 150 + ey / 2) << "volley " << i;
+        const int bvy = 15 - Random_next() % 30, bvx = 25 - Random_next() % 50;
+        const int by = Random_next() % 45, bx = Random_next() % 73;
+        for (int k = 0; k < 3; ++k)
+            Random_next();   // the bubble's life and size
+        EXPECT_EQ(bubbles[i].x, 200 + bx / 2) << "volley " << i;
+        EXPECT_EQ(bubbles[i].y, 150 + by / 2) << "volley " << i;
+        EXPECT_EQ(bubbles[i].vx, bvx) << "volley " << i;
+        EXPECT_EQ(bubbles[i].vy, bvy) << "volley " << i;
+    }
+    EXPECT_EQ(random_state, after) << "no draw more, no draw fewer";
+}
+
 TEST_F(Craft, ExplodingCountsDownIntoTheNextLife)
 {
     lives = 1;
