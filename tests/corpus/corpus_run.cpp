@@ -116,6 +116,13 @@ void On_frame()
     watch.smart_bombs = smart_bombs;
 }
 
+// At the end of the run, while the host still counts.
+void On_exit()
+{
+    Check_name_entry();
+    watch.run->flips = Host_flip_count();
+}
+
 uint64_t Screen_hash()
 {
     static uint8_t rgb[SCREEN_WIDTH * SCREEN_HEIGHT * 3];
@@ -239,24 +246,31 @@ std::vector<uint32_t> Corpus_shot_flips(uint32_t flips)
     return out;
 }
 
-int Corpus_play(const CORPUS_GAME& game, const char* data_dir, const std::string& shots_dir, CORPUS_RUN* run)
+std::string Corpus_temp_folder()
 {
-    *run = CORPUS_RUN{};
     char folder[] = "/tmp/brinefall_corpus.XXXXXX";
     if (!mkdtemp(folder)) {
         std::perror("corpus: mkdtemp");
-        return 0;
+        return "";
     }
-    const std::string save = folder, trace = save + "/trace.txt", frames = std::to_string(game.flips);
+    return folder;
+}
+
+int Corpus_run_program(const CORPUS_PROGRAM& p)
+{
+    const std::string frames = std::to_string(p.flips);
     // The program's own command line, as a player would give it.
-    const char* argv[] = {"brinefall", "--headless", "--no-intro", "--data", data_dir, "--save-dir", folder,
-                          "--input", game.script.c_str(), "--frames", frames.c_str(), "--trace", trace.c_str()};
+    std::vector<const char*> argv = {"brinefall", "--headless", "--no-intro", "--data", p.data_dir,
+                                     "--save-dir", p.save_dir, "--frames", frames.c_str()};
+    if (p.script) argv.insert(argv.end(), {"--input", p.script});
+    if (p.trace) argv.insert(argv.end(), {"--trace", p.trace});
     char err[OPTION_PATH_MAX + 256];
-    if (Options_parse(static_cast<int>(std::size(argv)), argv, &options, err, sizeof err) != OPTIONS_RUN) {
+    if (Options_parse(static_cast<int>(argv.size()), argv.data(), &options, err, sizeof err) != OPTIONS_RUN) {
         std::fprintf(stderr, "corpus: %s\n", err);
         return 0;
     }
-    if (!Input_script_load(options.input, err, sizeof err)) {
+    Input_script_clear();
+    if (p.script && !Input_script_load(options.input, err, sizeof err)) {
         std::fprintf(stderr, "corpus: input script %s\n", err);
         return 0;
     }
@@ -267,29 +281,39 @@ int Corpus_play(const CORPUS_GAME& game, const char* data_dir, const std::string
     config.mute = true;
     config.frames = options.frames;
     if (!Host_init(config)) return 0;
+    Host_set_flip_hook(p.flip_hook);
+    Frame_observer = p.observer;
+    WinMain();
+    if (p.after) p.after();
+    Host_set_flip_hook(nullptr);
+    Frame_observer = nullptr;
+    Host_shutdown();
+    return 1;
+}
 
+int Corpus_play(const CORPUS_GAME& game, const char* data_dir, const std::string& shots_dir, CORPUS_RUN* run)
+{
+    *run = CORPUS_RUN{};
+    const std::string save = Corpus_temp_folder(), trace = save + "/trace.txt";
+    if (save.empty()) return 0;
     const std::vector<uint32_t> shot_flips = Corpus_shot_flips(game.flips);
     watch = WATCH{};
     watch.run = run;
     watch.shot_flips = &shot_flips;
     watch.shots_dir = shots_dir;
-    Host_set_flip_hook(On_flip);
-    Frame_observer = On_frame;
-    WinMain();
-    Check_name_entry();
-    run->flips = Host_flip_count();
-    Host_set_flip_hook(nullptr);
-    Frame_observer = nullptr;
-    Host_shutdown();
-
-    std::ifstream in(trace);
-    for (std::string line; std::getline(in, line);)
-        run->trace.push_back(line);
-    if (!run->trace.empty()) Check_playbacks(run);
-    run->scores_hash = File_hash(save + "/scores.dat");
-    run->seed_hash = File_hash(save + "/seed.dat");
-    run->demo_hash = File_hash(save + "/demo.dat");
+    const CORPUS_PROGRAM program{data_dir, save.c_str(), game.flips, game.script.c_str(), trace.c_str(),
+                                 On_flip, On_frame, On_exit};
+    const int ran = Corpus_run_program(program);
+    if (ran) {
+        std::ifstream in(trace);
+        for (std::string line; std::getline(in, line);)
+            run->trace.push_back(line);
+        if (!run->trace.empty()) Check_playbacks(run);
+        run->scores_hash = File_hash(save + "/scores.dat");
+        run->seed_hash = File_hash(save + "/seed.dat");
+        run->demo_hash = File_hash(save + "/demo.dat");
+    }
     std::error_code ec;
     std::filesystem::remove_all(save, ec);
-    return 1;
+    return ran;
 }

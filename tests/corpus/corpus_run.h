@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/host.h"
+
 // What the game reached, named as the fixtures' claims name them.
 enum CORPUS_EVENT : int {
     EVENT_LEVEL_CHANGE,   // a wave tally led into the next level's intro
@@ -71,6 +73,25 @@ int Corpus_game_read(const std::string& script, CORPUS_GAME* game);
 
 // The flips whose screens are hashed: every 1000th and the last.
 std::vector<uint32_t> Corpus_shot_flips(uint32_t flips);
+
+// The whole program in process, headless, as
+//   brinefall --headless --no-intro --data D --save-dir S --frames N [--input F] [--trace T]
+// runs it, with the host's flip hook, the frame observer and a call at the
+// end of the run (before the host shuts down) set for the run; null ones are
+// not called. 0 and a message when it could not start.
+struct CORPUS_PROGRAM {
+    const char* data_dir;
+    const char* save_dir;
+    uint32_t flips;
+    const char* script;   // null: no input script
+    const char* trace;    // null: no trace
+    HOST_FLIP_HOOK flip_hook;
+    void (*observer)();
+    void (*after)();
+};
+int Corpus_run_program(const CORPUS_PROGRAM& program);
+// A new empty folder under /tmp; empty (and a message) on failure.
+std::string Corpus_temp_folder();
 
 // Play the game once; the process can run only one game. 0 (and a message)
 // when the program could not be started. shots_dir, when not empty, gets a

@@ -1,6 +1,7 @@
 #include "director.h"
 
-#include <unistd.h>
+#include "corpus_run.h"
+
 
 #include <algorithm>
 #include <cstdio>
@@ -17,14 +18,11 @@
 #include "frame/craft.h"
 #include "frame/frame.h"
 #include "frontend/controls.h"
-#include "platform/bitmap.h"
 #include "platform/host/host.h"
 #include "platform/host/input_script.h"
 #include "platform/input.h"
 #include "shell/globals.h"
-#include "shell/options.h"
 #include "shell/sprites.h"
-#include "shell/winmain.h"
 
 namespace {
 
@@ -240,29 +238,13 @@ int Director_make(const std::string& out, uint32_t flips, const std::vector<std:
     for (size_t i = 0; i < plan.size(); ++i)
         if (!Director_game_parse(plan[i], &games[i])) return 0;
     if (games.empty()) games.emplace_back();
-    char folder[] = "/tmp/brinefall_director.XXXXXX";
-    if (!mkdtemp(folder)) {
-        std::perror("corpus: mkdtemp");
-        return 0;
-    }
-    options = OPTIONS{};
-    options.headless = options.mute = options.no_intro = true;
-    options.frames = flips;
-    std::snprintf(options.data_dir, sizeof options.data_dir, "%s", data_dir);
-    Data_dir_set(options.data_dir);
-    if (!Save_dir_set(folder)) return 0;
-    HOST_CONFIG config;
-    config.headless = config.mute = true;
-    config.frames = flips;
-    if (!Host_init(config)) return 0;
+    const std::string save = Corpus_temp_folder();
+    if (save.empty()) return 0;
     d.games = &games;
-    Input_script_clear();
-    Host_set_flip_hook(On_flip);
-    WinMain();
-    Host_set_flip_hook(nullptr);
-    Host_shutdown();
+    const int ran = Corpus_run_program({data_dir, save.c_str(), flips, nullptr, nullptr, On_flip, nullptr, nullptr});
     std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
+    std::filesystem::remove_all(save, ec);
+    if (!ran) return 0;
 
     std::ofstream file(out);
     file << "# A game of the corpus, made by brinefall_corpus make (README.md, \"Recorded games\").\n"
