@@ -63,11 +63,20 @@ void Reach(int event)
         watch.run->event_frame[event] = Frame_number() ? Frame_number() : 1;
 }
 
+// A name entry shows as a new entry of the table with a name typed into it.
 void Check_name_entry()
 {
-    if (watch.table_pending && std::memcmp(watch.table_at_game_over, high_scores, sizeof high_scores) != 0)
-        Reach(EVENT_NAME_ENTRY);
+    if (!watch.table_pending) return;
     watch.table_pending = false;
+    for (const SCORE_ENTRY& now : high_scores) {
+        bool known = false;
+        for (const SCORE_ENTRY& was : watch.table_at_game_over)
+            known |= std::memcmp(&now, &was, sizeof now) == 0;
+        bool typed = false;
+        for (char c : now.name)
+            typed |= c != ' ' && c != 0;
+        if (!known && typed) Reach(EVENT_NAME_ENTRY);
+    }
 }
 
 void On_frame()
