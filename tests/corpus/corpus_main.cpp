@@ -28,14 +28,15 @@ namespace {
 void Usage(FILE* to)
 {
     std::fprintf(to,
-                 "usage: brinefall_corpus check|record SCRIPT [--data DIR] [--shots DIR]\n"
+                 "usage: brinefall_corpus check|record SCRIPT [--data DIR] [--shots DIR] [--expect FILE]\n"
                  "       brinefall_corpus make SCRIPT --flips N [--game PLAN]... [--claims \"EVENT ...\"] [--data DIR]\n"
                  "       brinefall_corpus remake SCRIPT [--data DIR]\n"
                  "  check:  replay SCRIPT headless and compare it with its .expect file\n"
                  "  record: replay SCRIPT and write its .expect file, showing what changed\n"
                  "  make:   play N flips with the corpus's player and write SCRIPT\n"
                  "  remake: make SCRIPT again from its own flips, claims and plan\n"
-                 "  --shots DIR writes the hashed screens as PNG files into DIR\n");
+                 "  --shots DIR writes the hashed screens as PNG files into DIR\n"
+                 "  --expect FILE reads or writes FILE instead of SCRIPT's .expect file\n");
 }
 
 std::string Expect_path(const std::string& script)
@@ -54,10 +55,10 @@ void Print_block(const std::string& name, const std::string& text)
     }
 }
 
-int Check(const CORPUS_GAME& game, const CORPUS_RUN& run, const std::string& shots)
+int Check(const CORPUS_GAME& game, const CORPUS_RUN& run, const std::string& file, const std::string& shots)
 {
     CORPUS_EXPECT want;
-    if (!Corpus_expect_read(Expect_path(game.script), &want)) return 1;
+    if (!Corpus_expect_read(file, &want)) return 1;
     const CORPUS_EXPECT got = Corpus_expect_of(run);
     std::string trace, other, claims;
     const uint32_t first = Corpus_first_difference(want, run, &trace);
@@ -74,13 +75,12 @@ int Check(const CORPUS_GAME& game, const CORPUS_RUN& run, const std::string& sho
         std::printf("corpus %s: this replay's screens are in %s\n", game.name.c_str(), shots.c_str());
     std::printf("corpus %s: the replay differs from %s. If the change is meant to alter play, run "
                 "tests/corpus/regenerate and say in the commit which change and why.\n",
-                game.name.c_str(), Expect_path(game.script).c_str());
+                game.name.c_str(), file.c_str());
     return 1;
 }
 
-int Record(const CORPUS_GAME& game, const CORPUS_RUN& run)
+int Record(const CORPUS_GAME& game, const CORPUS_RUN& run, const std::string& file)
 {
-    const std::string file = Expect_path(game.script);
     const CORPUS_EXPECT got = Corpus_expect_of(run);
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
@@ -116,7 +116,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string command = argv[1], script = argv[2];
-    std::string data = BRINEFALL_CORPUS_DATA, shots, claims;
+    std::string data = BRINEFALL_CORPUS_DATA, shots, claims, expect;
     uint32_t flips = 0;
     std::vector<std::string> plan;
     for (int i = 3; i < argc; ++i) {
@@ -124,6 +124,7 @@ int main(int argc, char** argv)
         const bool more = i + 1 < argc;
         if (arg == "--data" && more) data = argv[++i];
         else if (arg == "--shots" && more) shots = argv[++i];
+        else if (arg == "--expect" && more) expect = argv[++i];
         else if (arg == "--flips" && more) flips = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         else if (arg == "--claims" && more) claims = argv[++i];
         else if (arg == "--game" && more) plan.push_back(argv[++i]);
@@ -156,5 +157,6 @@ int main(int argc, char** argv)
     }
     CORPUS_RUN run;
     if (!Corpus_play(game, data.c_str(), shots, &run)) return 2;
-    return command == "check" ? Check(game, run, shots) : Record(game, run);
+    if (expect.empty()) expect = Expect_path(script);
+    return command == "check" ? Check(game, run, expect, shots) : Record(game, run, expect);
 }
