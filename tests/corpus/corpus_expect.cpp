@@ -2,6 +2,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -28,6 +29,15 @@ std::string Flip_of(const CORPUS_RUN& run, uint32_t frame)
 {
     if (frame == 0 || frame > run.trace_flip.size()) return "";
     return " (flip " + std::to_string(run.trace_flip[frame - 1]) + ")";
+}
+
+// A hexadecimal hash of up to 16 digits; false when the word is not one.
+bool Hex_of(const std::string& word, uint64_t* out)
+{
+    if (word.empty() || word.size() > 16) return false;
+    char* end = nullptr;
+    *out = std::strtoull(word.c_str(), &end, 16);
+    return *end == '\0';
 }
 
 }  // namespace
@@ -108,15 +118,16 @@ int Corpus_expect_read(const std::string& file, CORPUS_EXPECT* e)
         bool ok = true;
         if (key == "flips") ok = static_cast<bool>(w >> e->flips);
         else if (key == "frames") ok = static_cast<bool>(w >> e->frames);
-        else if (key == "header") ok = static_cast<bool>(w >> hex), e->header_hash = std::stoull(hex, nullptr, 16);
+        else if (key == "header") ok = w >> hex && Hex_of(hex, &e->header_hash);
         else if (key == "shot") {
             CORPUS_SHOT s{};
-            ok = static_cast<bool>(w >> s.flip >> hex);
-            if (ok) s.hash = std::stoull(hex, nullptr, 16), e->shots.push_back(s);
+            ok = w >> s.flip >> hex && Hex_of(hex, &s.hash);
+            if (ok) e->shots.push_back(s);
         } else if (key == "file") {
-            ok = static_cast<bool>(w >> name >> hex);
-            const uint64_t h = ok ? std::stoull(hex, nullptr, 16) : 0;
-            if (name == "scores.dat") e->scores_hash = h;
+            uint64_t h = 0;
+            ok = w >> name >> hex && Hex_of(hex, &h);
+            if (!ok) {
+            } else if (name == "scores.dat") e->scores_hash = h;
             else if (name == "seed.dat") e->seed_hash = h;
             else if (name == "demo.dat") e->demo_hash = h;
             else ok = false;
@@ -128,8 +139,8 @@ int Corpus_expect_read(const std::string& file, CORPUS_EXPECT* e)
             else ok = false;
         } else if (key == "block") {
             CORPUS_BLOCK_EXPECT b{};
-            ok = static_cast<bool>(w >> b.first >> hex >> b.checks);
-            if (ok) b.hash = std::stoull(hex, nullptr, 16), e->blocks.push_back(b);
+            ok = w >> b.first >> hex >> b.checks && Hex_of(hex, &b.hash) && b.checks.size() % 4 == 0;
+            if (ok) e->blocks.push_back(b);
         } else if (key == "line") {
             ok = !e->blocks.empty();
             if (ok) e->blocks.back().first_line = line.size() > 5 ? line.substr(5) : "";
