@@ -206,9 +206,9 @@ void On_flip(uint32_t flip)
 
 }  // namespace
 
-int Director_game_parse(const std::string& spec, DIRECTOR_GAME* game)
+int Director_game_parse(const std::string& words_given, DIRECTOR_GAME* game)
 {
-    std::istringstream words(spec);
+    std::istringstream words(words_given);
     for (std::string w; std::getline(words, w, ',');) {
         const size_t eq = w.find('=');
         const std::string key = w.substr(0, eq), value = eq == std::string::npos ? "" : w.substr(eq + 1);

@@ -23,7 +23,7 @@ struct DIRECTOR_GAME {
 };
 
 // 0 and a message when a word is not understood.
-int Director_game_parse(const std::string& spec, DIRECTOR_GAME* game);
+int Director_game_parse(const std::string& words_given, DIRECTOR_GAME* game);
 
 // Play `flips` flips, game after game as planned (the last plan repeats),
 // and write the script, its corpus lines first, to `out`. `plan` holds the
