@@ -60,13 +60,21 @@ protected:
         for (const char* tool : {"Xvfb", "xdotool", "xwininfo"})
             if (!Have(tool))
                 GTEST_SKIP() << tool << " is not installed";
-        display = ":" + std::to_string(200 + ::getpid() % 500);
         dir = testing::TempDir() + "brinefall-x11-" + std::to_string(::getpid());
         std::filesystem::create_directories(dir);
-        const char* server_argv[] = {"Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                                     nullptr};
+        // The server picks a free display itself and writes its number here.
+        int numbered[2];
+        ASSERT_EQ(::pipe(numbered), 0);
+        const std::string fd = std::to_string(numbered[1]);
+        const char* server_argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+                                     "-nolisten", "tcp", nullptr};
         server = Spawn(server_argv);
-        ASSERT_GT(server, 0);
+        ::close(numbered[1]);
+        char number[16] = "";
+        const ssize_t got = server > 0 ? ::read(numbered[0], number, sizeof number - 1) : -1;
+        ::close(numbered[0]);
+        ASSERT_GT(got, 0) << "the X server did not start";
+        display = ":" + std::to_string(std::atoi(number));
         setenv("DISPLAY", display.c_str(), 1);
         unsetenv("SDL_VIDEODRIVER");   // the real X11 driver, not the dummy of the other tests
         for (int i = 0; i < 100 && Output("xwininfo -root 2>/dev/null").empty(); ++i)
