@@ -152,7 +152,9 @@ TEST(ForgedScenes, EveryFileLoadsAsItsReaderNeeds)
 // the entries the game changes at run time: 255 stays black after the level
 // intro's fade-in (a white there would show black), and 140 to 150 are the
 // specks drifting between the layers, which must stand out from them. The
-// background is the open sea: darker with depth, never the transparent black.
+// background is the open sea: darker with depth, never the transparent black,
+// painted in the water ramp's small steps (neighbours at most two levels
+// apart, so no dither pattern), using most of its levels.
 TEST(ForgedScenes, PlayArtAvoidsTheEntriesTheGameRepurposes)
 {
     for (const File_case& fc : file_cases()) {
@@ -165,7 +167,7 @@ TEST(ForgedScenes, PlayArtAvoidsTheEntriesTheGameRepurposes)
         std::set<uint8_t> used(file.pixels.begin(), file.pixels.end());
         EXPECT_EQ(used.count(255), 0u);
         if (name_panel) continue;
-        for (int i = PAL_SPECK_NEAR; i <= PAL_SPECK_FAR; ++i) EXPECT_EQ(used.count(uint8_t(i)), 0u) << i;
+        for (int band = 0; band < 6; ++band) EXPECT_EQ(used.count(Pal_speck(band)), 0u) << band;
     }
     const Read_bmp bg = Read_bmp_file(data_path("bg3.BMP"));
     ASSERT_EQ(bg.error, "");
@@ -182,6 +184,18 @@ TEST(ForgedScenes, PlayArtAvoidsTheEntriesTheGameRepurposes)
     };
     EXPECT_GT(band_light(60, 140), band_light(160, 240));
     EXPECT_GT(band_light(160, 240), band_light(400, 480));
+    std::set<int> levels;
+    int rough = 0;
+    for (int y = 0; y < bg.height; ++y)
+        for (int x = 0; x < bg.width; ++x) {
+            const int l = Water_level_of(bg.at(x, y));
+            ASSERT_GE(l, 0) << "pixel " << x << ", " << y << " is not water";
+            levels.insert(l);
+            if (x > 0 && std::abs(l - Water_level_of(bg.at(x - 1, y))) > 2) ++rough;
+            if (y > 0 && std::abs(l - Water_level_of(bg.at(x, y - 1))) > 2) ++rough;
+        }
+    EXPECT_EQ(rough, 0);
+    EXPECT_GE(levels.size(), 20u);
 }
 
 // Depth by colour: in each scenery the farthest layers are the darkest of
