@@ -8,15 +8,24 @@
 
 #include "scenes/scene_kit.h"
 
+namespace {
+constexpr int W = 640, H = 480;
+}
+
+double Water_level_at(int screen_y)
+{
+    const double top = WATER_SHADES - 10.5, bottom = 1.2;  // levels at the surface and the floor
+    const double t = std::clamp(double(screen_y) / (H - 1), 0.0, 1.0);  // 0 at the surface, 1 at the floor
+    return bottom + (top - bottom) * std::pow(1 - t, 1.35);
+}
+
 Canvas Play_background()
 {
-    constexpr int W = 640, H = 480;
-    const double top = WATER_SHADES - 10.5, bottom = 1.2;  // levels at the surface and the floor
     std::vector<double> level(size_t(W) * H);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
-            const double t = double(y) / (H - 1);  // 0 at the surface, 1 at the floor
-            double v = bottom + (top - bottom) * std::pow(1 - t, 1.35);
+            const double t = double(y) / (H - 1);
+            double v = Water_level_at(y);
             // shafts of light slanting down to the right, fading with depth
             const double u = x - y * 0.35;
             double ray = 0;

@@ -17,16 +17,18 @@ Canvas pyramid_layer()
     Forge_rng rng(Forge_seed("crysly3"));
     const double cx = P / 2.0, half = 250, apex = 16;
     // the pyramid: a lit left face and a shadowed right face, in courses of stone
+    // the faces take the water's colour a few levels darker at each row, the
+    // lit one less so: the pyramid stands in the haze of distance
+    auto tone = [&](int y, int darker) { return Water(int(std::lround(Water_level_at(50 + y))) - darker); };
     Strip_draw(s, [&](Canvas& c, int dx) {
         const double x = cx + dx;
-        Fill_polygon(c, {{x, apex}, {x, double(H)}, {x - half, double(H)}}, Water(7));
-        Fill_polygon(c, {{x, apex}, {x + half, double(H)}, {x, double(H)}}, Water(3));
-        for (double y = apex + 12; y < H; y += 11) {
+        for (int y = int(apex); y < H; ++y) {
             const double hw = (y - apex) / (H - apex) * half;
-            Draw_line(c, x - hw, y, x, y, 1.0, Water(5));
-            Draw_line(c, x, y, x + hw, y, 1.0, Water(2));
+            const bool course = int(y - apex) % 11 == 0 && y > apex + 6;
+            Fill_rect(c, int(std::lround(x - hw)), y, int(std::lround(x)), y + 1, tone(y, course ? 4 : 3));
+            Fill_rect(c, int(std::lround(x)), y, int(std::lround(x + hw)), y + 1, tone(y, course ? 8 : 7));
         }
-        Draw_line(c, x, apex, x - half, H, 1.0, Water(10));  // the lit edge
+        Draw_line(c, x, apex, x - half, H, 1.0, tone(int(apex) + 60, 1));  // the lit edge
         Fill_polygon(c, {{x, apex - 1}, {x + 7, apex + 11}, {x - 7, apex + 11}}, Shade(HUE_GREEN, 6));  // capstone
     });
     // far crystal spires on either side

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <set>
@@ -198,10 +199,15 @@ TEST(ForgedScenes, PlayArtAvoidsTheEntriesTheGameRepurposes)
     EXPECT_GE(levels.size(), 20u);
 }
 
-// Depth by colour: in each scenery the farthest layers are the darkest of
-// its stack and lean to blue (the foreground of the vaults, a silhouette in
-// front of the play, is left out).
-TEST(ForgedScenes, FarLayersAreDarkerAndBluer)
+namespace {
+int layer_row(const std::string& name);
+}
+
+// Depth by colour: in each scenery the farthest layers lean to blue and sit
+// closest to the colour of the water behind them (the haze of distance),
+// nearer layers stand further from it (the foreground of the vaults, a
+// silhouette in front of the play, is left out).
+TEST(ForgedScenes, FarLayersSinkIntoTheWater)
 {
     struct Stack {
         std::vector<const char*> far, nearer;
@@ -213,28 +219,36 @@ TEST(ForgedScenes, FarLayersAreDarkerAndBluer)
         {{"underly5.BMP"}, {"underly4.BMP", "underly3.BMP", "underly1.BMP"}},
         {{"cave3t.BMP", "cave3b.BMP"}, {"cave2t.BMP", "cave2b.BMP", "cave1t.BMP", "cave1b.BMP", "cave0b.BMP"}},
     };
+    const Read_bmp water = Read_bmp_file(data_path("bg3.BMP"));
+    ASSERT_EQ(water.error, "");
     struct Tone {
-        double light = 0, r = 0, g = 0, b = 0;
+        double r = 0, g = 0, b = 0, from_water = 0;
     };
-    auto tone = [](const char* name) {
+    auto tone = [&](const char* name) {
         const Read_bmp bmp = Read_bmp_file(data_path(name));
         EXPECT_EQ(bmp.error, "") << name;
+        const int row = layer_row(name);
         Tone t;
         double n = 0;
-        for (uint8_t p : bmp.pixels)
-            if (p) {
+        for (int y = 0; y < bmp.height; ++y)
+            for (int x = 0; x < bmp.width; ++x) {
+                const uint8_t p = bmp.at(x, y);
+                const int sy = row + y - 1;  // the picture sits at (1, 1) of its cell
+                if (!p || sy < 0 || sy >= 480) continue;
                 const uint8_t* c = bmp.palette[p];
+                const uint8_t* w = water.palette[water.at(x % 640, sy)];
                 t.r += c[0];
                 t.g += c[1];
                 t.b += c[2];
+                t.from_water += std::hypot(std::hypot(c[0] - w[0], c[1] - w[1]), c[2] - w[2]);
                 n += 1;
             }
         if (n > 0) {
             t.r /= n;
             t.g /= n;
             t.b /= n;
+            t.from_water /= n;
         }
-        t.light = t.r * 0.3 + t.g * 0.59 + t.b * 0.11;
         return t;
     };
     for (const Stack& st : stacks)
@@ -243,7 +257,7 @@ TEST(ForgedScenes, FarLayersAreDarkerAndBluer)
             const Tone far = tone(f);
             EXPECT_GT(far.b, far.r);
             EXPECT_GT(far.b, far.g);
-            for (const char* n : st.nearer) EXPECT_LT(far.light, tone(n).light) << n;
+            for (const char* n : st.nearer) EXPECT_LT(far.from_water, tone(n).from_water) << n;
         }
 }
 
