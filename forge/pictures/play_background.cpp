@@ -10,6 +10,7 @@
 
 namespace {
 constexpr int W = 640, H = 480;
+constexpr double SHAFTS = 5.5;  // levels added at the peak of a shaft of light
 }
 
 double Water_level_at(int screen_y)
@@ -17,6 +18,13 @@ double Water_level_at(int screen_y)
     const double top = WATER_SHADES - 10.5, bottom = 1.2;  // levels at the surface and the floor
     const double t = std::clamp(double(screen_y) / (H - 1), 0.0, 1.0);  // 0 at the surface, 1 at the floor
     return bottom + (top - bottom) * std::pow(1 - t, 1.35);
+}
+
+double Water_seen_at(int screen_y)
+{
+    // the shafts' sum of three half waves averages 1.35 / pi of its peak
+    const double t = std::clamp(double(screen_y) / (H - 1), 0.0, 1.0);
+    return Water_level_at(screen_y) + 1.35 / M_PI * std::pow(1 - t, 2.2) * SHAFTS;
 }
 
 Canvas Play_background()
@@ -35,7 +43,7 @@ Canvas Play_background()
             ray *= std::pow(1 - t, 2.2);
             // ripples of light just under the surface
             const double caustic = Smooth_noise(x, y * 2.2, 16, W, 5) * std::max(0.0, 1 - t * 5.0);
-            v += ray * 5.5 + caustic * 2.0;
+            v += ray * SHAFTS + caustic * 2.0;
             level[size_t(y) * W + x] = v;
         }
     Canvas c(W, H);

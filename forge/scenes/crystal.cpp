@@ -19,14 +19,14 @@ Canvas pyramid_layer()
     // the pyramid: a lit left face and a shadowed right face, in courses of stone
     // the faces take the water's colour a few levels darker at each row, the
     // lit one less so: the pyramid stands in the haze of distance
-    auto tone = [&](int y, int darker) { return Water(int(std::lround(Water_level_at(50 + y))) - darker); };
+    auto tone = [&](int y, int darker) { return Water(int(std::lround(Water_seen_at(50 + y))) - darker); };
     Strip_draw(s, [&](Canvas& c, int dx) {
         const double x = cx + dx;
         for (int y = int(apex); y < H; ++y) {
             const double hw = (y - apex) / (H - apex) * half;
             const bool course = int(y - apex) % 11 == 0 && y > apex + 6;
-            Fill_rect(c, int(std::lround(x - hw)), y, int(std::lround(x)), y + 1, tone(y, course ? 4 : 3));
-            Fill_rect(c, int(std::lround(x)), y, int(std::lround(x + hw)), y + 1, tone(y, course ? 8 : 7));
+            Fill_rect(c, int(std::lround(x - hw)), y, int(std::lround(x)), y + 1, tone(y, course ? 3 : 2));
+            Fill_rect(c, int(std::lround(x)), y, int(std::lround(x + hw)), y + 1, tone(y, course ? 6 : 5));
         }
         Draw_line(c, x, apex, x - half, H, 1.0, tone(int(apex) + 60, 1));  // the lit edge
         Fill_polygon(c, {{x, apex - 1}, {x + 7, apex + 11}, {x - 7, apex + 11}}, Shade(HUE_GREEN, 6));  // capstone
@@ -38,6 +38,13 @@ Canvas pyramid_layer()
         const double len = rng.uniform(40, 140), hw = rng.uniform(5, 12), lean = rng.uniform(-18, 18);
         Strip_draw(s, [&](Canvas& c, int dx) { Crystal(c, j + dx, H + 4, len, hw, lean, HUE_SLATE, 1, 3); });
     }
+    // the spires, too, in the water's tones: their darkest face the deepest
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < s.c.w; ++x) {
+            uint8_t& p = s.c.px[size_t(y) * s.c.w + x];
+            const Shade_info k = Shade_of(p);
+            if (k.hue == HUE_SLATE) p = tone(y, 7 - 2 * (k.level - 1));
+        }
     Strip_tile(s);
     return Strip_window(s, 0, W);
 }

@@ -94,7 +94,7 @@ struct Faces {
 
 Forge_rgb water_at(int screen_y)
 {
-    const double v = Water_level_at(screen_y);
+    const double v = Water_seen_at(screen_y);
     const int l = int(std::floor(v));
     const double t = v - l;
     const Forge_rgb a = Game_palette()[Water(l)], b = Game_palette()[Water(l + 1)];
@@ -182,7 +182,7 @@ void Rock_mass(Strip& s, const Height_fn& edge, const Rock_style& st)
             V3 n = norm({f.nx + 0.35 * g.nx, f.ny + 0.35 * g.ny, f.nz + 0.35 * g.nz});
             n = norm({n.x * (1 - w) + edge_n.x * w, n.y * (1 - w) + edge_n.y * w, n.z * (1 - w) + edge_n.z * w});
             const double diffuse = std::max(0.0, n.x * light.x + n.y * light.y + n.z * light.z);
-            double k = 0.18 + 0.9 * diffuse + f.tone * 0.6;
+            double k = (st.ceiling ? 0.3 : 0.18) + 0.85 * diffuse + f.tone * 0.6;
             // the faces' borders: a lit lip along a face's upper edge, a dark
             // crack along its lower one, broken here and there
             if (border < 1.6 && wrap_noise(j, y, P, 14, st.seed + 7) > 0.35) {
