@@ -23,7 +23,9 @@ uint8_t far_tone(int y, int darker) { return Water(int(std::lround(Water_seen_at
 // the water's tones.
 void arcade(Canvas& c, int x0, int x1, int top, int bottom, int span, int pier)
 {
-    for (int y = top; y < bottom; ++y) Fill_rect(c, x0, y, x1, y + 1, far_tone(y, 4));
+    for (int y = top; y < bottom; ++y) Fill_rect(c, x0, y, x1, y + 1, far_tone(y, (y - top) % 14 == 13 ? 5 : 4));
+    for (int y = top, row = 0; y + 13 < bottom; y += 14, ++row)  // the joints of the courses, staggered
+        for (int x = x0 + (row % 2 ? 9 : 0); x < x1; x += 18) Fill_rect(c, x, y, x + 1, y + 13, far_tone(y, 5));
     for (int x = x0 + pier; x + span <= x1; x += span + pier) {
         const double r = span / 2.0, cx = x + r, spring = top + (bottom - top) * 0.35 + r;
         Fill_rect(c, x, int(spring), x + span, bottom, 0);
