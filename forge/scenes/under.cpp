@@ -210,31 +210,19 @@ Canvas foreground()
     return Strip_window(s, 0, W);
 }
 
+// The foundations in the middle distance, slate in the water's haze, and
+// the near ones in sandstone with lamps under their vaults.
 Canvas mid_foundations()
 {
-    Rock_style rock;
-    rock.base[0] = 96, rock.base[1] = 100, rock.base[2] = 112;
-    rock.strata[0] = 82, rock.strata[1] = 88, rock.strata[2] = 102;
-    rock.face = 34;
-    rock.bed = 12;
-    rock.haze = 0.45;
-    rock.screen_y = 39;
-    rock.hues = {HUE_SLATE, HUE_STEEL};
-    rock.seed = Forge_seed("underly3");
+    const Rock_style rock{{96, 100, 112}, {82, 88, 102}, 34, 12, 0.45, 39, false, {HUE_SLATE, HUE_STEEL},
+                          uint32_t(Forge_seed("underly3"))};
     return foundations("underly3", 1998, 410, 8, 46, 90, 40, HUE_SLATE, 2, rock);
 }
 
 Canvas near_foundations()
 {
-    Rock_style rock;
-    rock.base[0] = 140, rock.base[1] = 118, rock.base[2] = 96;
-    rock.strata[0] = 122, rock.strata[1] = 104, rock.strata[2] = 88;
-    rock.face = 40;
-    rock.bed = 14;
-    rock.haze = 0.05;
-    rock.screen_y = 30;
-    rock.hues = {HUE_SAND};
-    rock.seed = Forge_seed("underly1");
+    const Rock_style rock{{140, 118, 96}, {122, 104, 88}, 40, 14, 0.05, 30, false, {HUE_SAND},
+                          uint32_t(Forge_seed("underly1"))};
     Canvas c = foundations("underly1", 1598, 478, 4, 60, 60, 55, HUE_SAND, 1, rock);
     vault_lamps(c, 4, 60);
     return c;
