@@ -61,13 +61,15 @@ std::vector<Layer_art> Caverns_layers()
 {
     const std::vector<Hue> far{HUE_SLATE, HUE_STEEL, HUE_NAVY}, mid{HUE_SLATE, HUE_GREY},
         near{HUE_SAND};
+    // The heads-up display covers the top 58 rows: the ceilings reach well
+    // below it, so rock frames the play at both ends of the screen.
     const Cave_layer layers[] = {
-        {"cave3t.BMP", -80, 59, 800, 53, true, 0.62, 18, 20, 18, 7, 0.84, {100, 118, 146}, {90, 108, 136}, far},
-        {"cave3b.BMP", -80, 331, 800, 53, false, 0.72, 16, 12, 16, 8, 0.84, {100, 118, 146}, {90, 108, 136}, far},
-        {"cave2t.BMP", -280, 26, 1200, 97, true, 0.66, 30, 14, 34, 10, 0.5, {112, 104, 100}, {98, 92, 92}, mid},
-        {"cave2b.BMP", -280, 317, 1200, 108, false, 0.6, 28, 10, 30, 12, 0.5, {112, 104, 100}, {98, 92, 92}, mid},
-        {"cave1t.BMP", -280, 0, 1200, 154, true, 0.38, 30, 12, 60, 13, 0.04, {148, 122, 98}, {132, 110, 92}, near},
-        {"cave1b.BMP", -280, 300, 1200, 164, false, 0.42, 30, 8, 46, 15, 0.04, {148, 122, 98}, {132, 110, 92}, near},
+        {"cave3t.BMP", -80, 59, 800, 53, true, 0.78, 12, 16, 14, 7, 0.84, {100, 118, 146}, {90, 108, 136}, far},
+        {"cave3b.BMP", -80, 331, 800, 53, false, 0.74, 14, 12, 16, 8, 0.84, {100, 118, 146}, {90, 108, 136}, far},
+        {"cave2t.BMP", -280, 26, 1200, 97, true, 0.8, 18, 14, 30, 10, 0.5, {112, 104, 100}, {98, 92, 92}, mid},
+        {"cave2b.BMP", -280, 317, 1200, 108, false, 0.62, 26, 10, 30, 12, 0.5, {112, 104, 100}, {98, 92, 92}, mid},
+        {"cave1t.BMP", -280, 0, 1200, 154, true, 0.6, 26, 12, 58, 13, 0.04, {148, 122, 98}, {132, 110, 92}, near},
+        {"cave1b.BMP", -280, 300, 1200, 164, false, 0.52, 28, 8, 46, 15, 0.04, {148, 122, 98}, {132, 110, 92}, near},
         {"cave0b.BMP", -280, 463, 1200, 20, false, 0.82, 4, 0, 0, 1, 0.0, {156, 128, 100}, {138, 112, 92}, near},
     };
     std::vector<Layer_art> out;

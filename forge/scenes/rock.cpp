@@ -138,14 +138,14 @@ void Add_spires(std::vector<double>& edge, int count, double length, double widt
     for (int i = 0; i < count; ++i) {
         const int j = rng.below(P);
         const double len = length * rng.uniform(0.35, 1.0);
-        const double left = width * rng.uniform(0.5, 1.2), right = width * rng.uniform(0.5, 1.2);
-        const double bend = rng.uniform(-0.35, 0.35), power = rng.uniform(0.7, 1.4);
+        const double left = width * rng.uniform(0.8, 1.7), right = width * rng.uniform(0.8, 1.7);
+        const double bend = rng.uniform(-0.35, 0.35), power = rng.uniform(1.4, 2.2);  // concave flanks: dripstone
         for (int d = -int(left * 1.6); d <= int(right * 1.6); ++d) {
             // the tip moves off the middle by `bend`: one side steeper than the other
             const double span = d < 0 ? left : right;
             const double u = std::fabs(d - bend * span) / span;
             if (u >= 1) continue;
-            const double add = len * std::pow(1 - u, power) * (1 + 0.12 * std::sin(d * 0.9 + i));
+            const double add = len * std::pow(1 - u, power) * (1 + 0.18 * std::sin(d * 0.7 + i));
             double& e = edge[size_t(((j + d) % P + P) % P)];
             e = std::max(e, add + std::min(0.0, e));
         }
