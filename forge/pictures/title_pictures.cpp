@@ -154,15 +154,39 @@ void sea(Rgb_image& img, double dusk)
 // A silhouette of the drowned city and reef along the bottom.
 void seabed(Rgb_image& img, Forge_rng& rng, Rgb colour)
 {
-    std::vector<int> top(W, H);
-    for (int i = 0; i < 30; ++i) {  // towers
-        const int x = rng.range(0, W), w = rng.range(14, 44), h = rng.range(40, 150);
-        for (int k = x; k < std::min(W, x + w); ++k) top[size_t(k)] = std::min(top[size_t(k)], H - h);
+    // two rows of drowned towers: the far row paler in the haze, the near one
+    // dark, each tower lit a little on its left face and holding a few windows
+    // that still glow
+    for (int row = 0; row < 2; ++row) {
+        const double haze = row == 0 ? 0.55 : 0.0;
+        const int count = row == 0 ? 22 : 16;
+        for (int i = 0; i < count; ++i) {
+            const int x = rng.range(-20, W), w = rng.range(16, 46), h = rng.range(60, 170) - row * 30;
+            const int top = H - h;
+            Forge_rng lights(rng.next());
+            for (int y = std::max(0, top); y < H; ++y)
+                for (int k = std::max(0, x); k < std::min(W, x + w); ++k) {
+                    const float* bg = img.at(k, y);
+                    const double lit = k - x < 3 ? 1.5 : 1.0;
+                    const double depth = 0.6 + 0.4 * double(H - y) / 160;
+                    Rgb c{colour.r * depth * lit, colour.g * depth * lit, colour.b * depth * lit};
+                    c = mix(c, Rgb{bg[0] * 0.7, bg[1] * 0.7, bg[2] * 0.7}, haze);
+                    img.set(k, y, c.r, c.g, c.b);
+                }
+            for (int wy = top + 8; wy + 4 < H - 30; wy += 11)
+                for (int wx = x + 5; wx + 3 < x + w - 3; wx += 8)
+                    if (lights.unit() < 0.12)
+                        for (int y = wy; y < wy + 4; ++y)
+                            for (int k = wx; k < wx + 3; ++k)
+                                if (k >= 0 && k < W && y >= 0) {
+                                    const Rgb glow = mix(Rgb{90, 160, 150}, Rgb{img.at(k, y)[0], img.at(k, y)[1], img.at(k, y)[2]}, haze + 0.2);
+                                    img.set(k, y, glow.r, glow.g, glow.b);
+                                }
+        }
     }
-    for (int x = 0; x < W; ++x) top[size_t(x)] = std::min(top[size_t(x)], int(H - 40 - 12 * std::sin(x * 0.02)));
-    for (int x = 0; x < W; ++x)
-        for (int y = top[size_t(x)]; y < H; ++y) {
-            const double k = 0.6 + 0.4 * double(H - y) / 160;
+    for (int x = 0; x < W; ++x)  // the silt they stand in
+        for (int y = int(H - 34 - 10 * std::sin(x * 0.02)); y < H; ++y) {
+            const double k = 0.5 + 0.3 * double(H - y) / 40;
             img.set(x, y, colour.r * k, colour.g * k, colour.b * k);
         }
 }
