@@ -160,7 +160,8 @@ void Rock_mass(Strip& s, const Height_fn& edge, const Rock_style& st)
     std::vector<uint8_t> entries;
     for (Hue h : st.hues)
         for (int l = 0; l < SHADES; ++l) entries.push_back(Shade(h, l));
-    for (int l = 0; l < WATER_SHADES; ++l) entries.push_back(Water(l));
+    if (st.haze > 0.2)  // only rock in the haze takes the water's colours
+        for (int l = 0; l < WATER_SHADES; ++l) entries.push_back(Water(l));
     Nearest_set set(entries);
     const V3 light = norm({-0.45, -0.8, 0.55});
     std::vector<uint8_t> strip(size_t(P) * H, 0);
@@ -182,7 +183,7 @@ void Rock_mass(Strip& s, const Height_fn& edge, const Rock_style& st)
             V3 n = norm({f.nx + 0.35 * g.nx, f.ny + 0.35 * g.ny, f.nz + 0.35 * g.nz});
             n = norm({n.x * (1 - w) + edge_n.x * w, n.y * (1 - w) + edge_n.y * w, n.z * (1 - w) + edge_n.z * w});
             const double diffuse = std::max(0.0, n.x * light.x + n.y * light.y + n.z * light.z);
-            double k = (st.ceiling ? 0.3 : 0.18) + 0.85 * diffuse + f.tone * 0.6;
+            double k = (st.ceiling ? 0.3 : 0.26) + 0.8 * diffuse + f.tone * 0.6;
             // the faces' borders: a lit lip along a face's upper edge, a dark
             // crack along its lower one, broken here and there
             if (border < 1.6 && wrap_noise(j, y, P, 14, st.seed + 7) > 0.35) {

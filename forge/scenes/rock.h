@@ -17,7 +17,7 @@ struct Rock_style {
     double haze = 0;       // 0 near ... 1 lost in the water
     int screen_y = 0;      // the layer's row on screen: the haze takes the water's colour there
     bool ceiling = false;  // hangs from the top row (else stands on the bottom row)
-    std::vector<Hue> hues; // the ramps the rock may use (the water ramp always)
+    std::vector<Hue> hues; // the ramps the rock may use (and the water ramp, when hazed)
     uint32_t seed = 1;
 };
 
