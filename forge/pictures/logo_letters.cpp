@@ -190,13 +190,13 @@ void Logo_paint(Rgb_image& img, const std::string& text, int cx, int top, double
                 n2 /= len;
                 const double diffuse = std::max(0.0, n0 * lx + n1 * ly + n2 * lz);
                 const double hx = lx, hy = ly, hz = lz + 1, hl = std::sqrt(hx * hx + hy * hy + hz * hz);
-                const double spec = std::pow(std::max(0.0, (n0 * hx + n1 * hy + n2 * hz) / hl), 30);
+                const double glint = std::pow(std::max(0.0, (n0 * hx + n1 * hy + n2 * hz) / hl), 30);
                 const double t = std::clamp(double(Y - top) / cap, 0.0, 1.0);
                 const double band = 0.5 + 0.5 * std::sin(t * 9.0 + 0.6);  // a metallic sheen across the face
                 double f[3];
                 for (int c = 0; c < 3; ++c) {
                     const double base = look.face_top[c] + (look.face_bottom[c] - look.face_top[c]) * t;
-                    f[c] = base * (0.35 + 0.85 * diffuse) * (0.92 + 0.16 * band) + 255 * spec * 0.9;
+                    f[c] = base * (0.35 + 0.85 * diffuse) * (0.92 + 0.16 * band) + 255 * glint * 0.9;
                 }
                 const double c = std::clamp(half + 0.5 - d, 0.0, 1.0);
                 r += (std::min(255.0, f[0]) - r) * c;
