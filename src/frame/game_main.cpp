@@ -9,7 +9,7 @@
 #include "frame/frame.h"
 #include "frame/hud.h"
 #include "frame/subsystems.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "platform/bitmap.h"
 #include "platform/clock.h"
 #include "platform/display.h"

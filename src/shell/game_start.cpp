@@ -12,7 +12,7 @@
 #include "frame/craft.h"
 #include "frame/frame.h"
 #include "frame/hud.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "shell/demo.h"
 #include "shell/sprites.h"
 #include "world/layers.h"

@@ -3,7 +3,7 @@
 #include "combat/effects.h"
 #include "combat/particles.h"
 #include "frame/craft.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "entities/hunters.h"
 #include "entities/pools.h"
 #include "entities/shooters.h"

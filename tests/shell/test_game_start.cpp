@@ -6,7 +6,7 @@
 #include "entities/pools.h"
 #include "frame/craft.h"
 #include "frame/frame.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "frontend/controls.h"
 #include "shell/demo.h"
 #include "shell/game_start.h"
