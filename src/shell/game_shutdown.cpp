@@ -7,6 +7,7 @@
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "shell/demo.h"
+#include "shell/game_start.h"
 #include "shell/globals.h"
 #include "shell/music.h"
 #include "shell/options.h"
@@ -76,6 +77,7 @@ int Game_shutdown()
     BOB_destroy(&teleport_beam);
     Pool_destroy(ink_clouds);
     BOB_destroy(&hud_tray);
+    Game_start_forget();   // what it kept points at the images just released
 
     // Streams a game left open (the program ended during it) are closed,
     // and the trace keeps every line.

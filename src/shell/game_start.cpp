@@ -83,3 +83,8 @@ void Game_start_reset()
         GAME_GLOBALS::Put_back();
     }
 }
+
+void Game_start_forget()
+{
+    kept = false;
+}

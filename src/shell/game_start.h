@@ -10,3 +10,6 @@
 // call puts all of it back. The options, the controls, the seed, the scores
 // and the music rotation are not part of it and carry over.
 void Game_start_reset();
+// Game_shutdown: the kept state goes with the sprites it names, and a run
+// started after it keeps its own first game's.
+void Game_start_forget();

@@ -60,4 +60,18 @@ TEST(GameStart, LaterGamesStartFromTheFirstGamesState)
     }
 }
 
+// A run started after Game_shutdown keeps its own first game's state.
+TEST(GameStart, ANewRunKeepsItsOwnFirstGame)
+{
+    bubble_ring = 4;
+    Game_start_reset();
+    Game_start_forget();
+    bubble_ring = 9;
+    Game_start_reset();
+    EXPECT_EQ(bubble_ring, 9);
+    bubble_ring = 1;
+    Game_start_reset();
+    EXPECT_EQ(bubble_ring, 9);
+}
+
 }  // namespace
