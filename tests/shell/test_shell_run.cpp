@@ -446,3 +446,37 @@ TEST_F(ShellRun, QuittingWithROrEHeldKeepsTheSavedRecording)
         EXPECT_EQ(Slurp(path("seed.dat")), "\x01\x02\x03\x04") << keys;
     }
 }
+
+// A game recorded with a joystick (the script's joystick), flown by its axis
+// and its gun button and ended by Escape, played back on a machine without
+// one: once the playback ends, the next game is not flown by the recorded
+// joystick. It plays frame for frame as a first game left alone.
+TEST_F(ShellRun, AfterAPlaybackWithoutAJoystickTheNextGameIsLeftAlone)
+{
+    Spit(path("record.txt"), "0 key R down\n" + START_GAME +
+                                 "5 key R up\n"
+                                 "80 joy x 16\n"
+                                 "80 joybutton 0 down\n"
+                                 "200 key ESCAPE down\n"
+                                 "201 key ESCAPE up\n"
+                                 "300 quit\n");
+    ASSERT_EQ(Run("--input '" + path("record.txt") + "'"), 0) << Slurp(path("stderr.txt"));
+    constexpr int CLICK = 300;
+    Spit(path("replay.txt"),
+         "0 key E down\n" + START_GAME + "5 key E up\n" + Start_game_at(CLICK, "") + std::to_string(CLICK + 200) + " quit\n");
+    Spit(path("alone.txt"), START_GAME + "203 quit\n");
+    ASSERT_EQ(Run("--input '" + path("replay.txt") + "' --trace '" + path("replayed.trace") + "'"), 0)
+        << Slurp(path("stderr.txt"));
+    ASSERT_EQ(Run("--input '" + path("alone.txt") + "' --trace '" + path("alone.trace") + "'"), 0)
+        << Slurp(path("stderr.txt"));
+    const auto replayed = Games("replayed.trace");
+    const auto alone = Games("alone.trace");
+    ASSERT_EQ(replayed.size(), 2u) << "the playback ended by its Escape, then a game";
+    ASSERT_EQ(alone.size(), 1u);
+    std::vector<std::string> next = replayed[1], first = alone[0];
+    const size_t frames = std::min(next.size(), first.size());
+    ASSERT_GT(frames, 150u);
+    next.resize(frames);
+    first.resize(frames);
+    EXPECT_TRUE(Same_frames(first, next));
+}
