@@ -79,7 +79,7 @@ void Menu_flip()
     std::memset(script_state.keys, 0, sizeof script_state.keys);
     if (Plan().record) Key(DIK_R, true);
     if (Plan().playback) Key(DIK_E, true);
-    // Escape out of a game leaves the quit box open: its "no" first.
+    // A quit box left open (by an Escape in the menu): its "no" first.
     const int tx = quit_dialog.state ? QUIT_NO_X : button_start.x + 40, ty = quit_dialog.state ? QUIT_NO_Y : button_start.y + 4;
     const int dx = tx - pointer.x, dy = ty - pointer.y;
     script_state.mouse_dx = std::clamp(dx, -40, 40);
