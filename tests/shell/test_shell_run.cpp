@@ -72,9 +72,10 @@ std::string Fight_from(int click)
 }
 
 // Another game before the one that matters: it thrusts into the enemies
-// firing, turns and climbs, to its game over (Enter held: the name entry
-// ends at once), so that it leaves bubbles, debris, shots, moved layers and
-// a turned craft behind. Its keys are let go at flip 900, in the front end.
+// firing, turns and climbs, to its game over, so that it leaves bubbles,
+// debris, shots, moved layers and a turned craft behind. Its keys are let go
+// at flip 900, in the name entry, which a new Enter then ends (the Enter held
+// from the game types nothing).
 const std::string OTHER_GAME_FIRST = START_GAME +
                                      "8 key SPACE down\n"
                                      "10 key ENTER down\n"
@@ -85,7 +86,9 @@ const std::string OTHER_GAME_FIRST = START_GAME +
                                      "300 key UP up\n"
                                      "900 key SPACE up\n"
                                      "900 key X up\n"
-                                     "900 key ENTER up\n";
+                                     "900 key ENTER up\n"
+                                     "905 key ENTER down\n"
+                                     "906 key ENTER up\n";
 constexpr int SECOND_GAME_CLICK = 1000;
 
 class ShellRun : public SaveDirTest {
