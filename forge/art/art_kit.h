@@ -17,6 +17,22 @@ inline Canvas Mirrored(Canvas c)
     return c;
 }
 
+// Drawing one facing of a sprite without mirroring its light: coordinates
+// are given for the sprite facing left, and `x` and `pts` turn them about the
+// middle of the drawn columns 0..columns-1 when it faces right. Shaders take
+// their centres through the same map, so the light stays upper left.
+struct Facing {
+    bool right = false;
+    double columns = 0;  // the frame's drawn width
+    double x(double v) const { return right ? columns - v : v; }
+    double dx(double v) const { return right ? -v : v; }  // an offset along x
+    std::vector<Pt> pts(std::vector<Pt> p) const
+    {
+        for (Pt& q : p) q.x = x(q.x);
+        return p;
+    }
+};
+
 // A round glass window or canopy with a glint at its upper left.
 void Glass(Canvas& c, double cx, double cy, double rx, double ry, Hue hue = HUE_CYAN);
 // A blinking lamp: the game turns this index red and black in turn.

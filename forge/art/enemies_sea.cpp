@@ -72,55 +72,85 @@ void paint_jelly(Canvas& f, int index, Forge_rng& rng)
     if (index >= 2) Mirror_x(f);
 }
 
-// A puffer facing left: `puff` 0 a slim fish, 1 a full spiked ball.
-Canvas puffer_left(double puff, int size)
+// A puffer inside the box (x0, y0)-(x0 + bw, y0 + bh), facing as `face`
+// says (its coordinates taken for the fish facing left): `puff` 0 a slim
+// fish, 1 a full spiked ball. Lit from the upper left on either facing.
+void puffer(Canvas& c, double puff, const Facing& face, double x0, double y0, double bw, double bh)
 {
-    Canvas c(size, size);
-    const double cx = size / 2.0, cy = size / 2.0 + size * 0.04;
-    const double rx = size * (0.34 + 0.1 * puff), ry = size * (0.2 + 0.24 * puff);
-    // Tail fin.
-    Fill_polygon(c, {{cx + rx * 0.8, cy}, {cx + rx + size * 0.16, cy - size * 0.13}, {cx + rx + size * 0.12, cy},
-                     {cx + rx + size * 0.16, cy + size * 0.13}},
-                 Shade(HUE_SAND, 5));
-    // Spines all round, longer when puffed.
-    const int spines = 16;
-    for (int k = 0; k < spines; ++k) {
-        const double a = k * 2 * PI / spines + 0.1;
-        const double len = size * (0.03 + 0.1 * puff);
-        const double x0 = cx + std::cos(a) * rx * 0.9, y0 = cy + std::sin(a) * ry * 0.9;
-        Draw_line(c, x0, y0, cx + std::cos(a) * (rx + len), cy + std::sin(a) * (ry + len), size > 30 ? 2 : 1,
-                  Shade(HUE_BROWN, 7));
+    // The fish's extent at full puff: spines on every side, the tail behind.
+    const double s = bh / 53.0;  // 1 at the roaming puffer's size
+    const double spine = s * (1.8 + 4.4 * puff);
+    const double ry = (bh / 2 - spine - 0.5) * (0.55 + 0.45 * puff);
+    const double rx = std::min(ry * (1.15 + 1.0 * (1 - puff)), bw * 0.34);
+    const double cy = y0 + bh / 2;
+    // Centred between the mouth at the left and the tail's tip at the right.
+    const double front = rx + std::max(spine, s * 2) + 1, back = rx * 0.85 + s * 12;
+    const double cx = x0 + (bw - front - back) / 2 + front;
+    const uint8_t spine_dark = Shade(HUE_BROWN, 3), spine_lit = Shade(HUE_SAND, 8);
+    // Tail fin and the small fins, drawn first so the body overlaps them.
+    const double tx = cx + rx * 0.85;
+    Fill_polygon(c, face.pts({{tx, cy}, {tx + s * 12, cy - s * (6 + 2 * puff)}, {tx + s * 9.5, cy},
+                              {tx + s * 12, cy + s * (6 + 2 * puff)}}),
+                 Gradient({face.x(tx), cy - s * 6}, {face.x(tx + s * 10), cy + s * 6}, HUE_GOLD, 7, 3));
+    if (puff < 0.9) {
+        const double fy = ry * 0.95;
+        Fill_polygon(c, face.pts({{cx + rx * 0.1, cy - fy}, {cx + rx * 0.65, cy - fy - s * 5}, {cx + rx * 0.7, cy - fy * 0.6}}),
+                     Shade(HUE_GOLD, 5));
+        Fill_polygon(c, face.pts({{cx + rx * 0.1, cy + fy}, {cx + rx * 0.65, cy + fy + s * 4}, {cx + rx * 0.7, cy + fy * 0.6}}),
+                     Shade(HUE_GOLD, 3));
     }
-    Body(c, cx, cy, rx, ry, HUE_SAND, 2, 9);
-    // Spots and a pale belly.
-    Fill_ellipse(c, cx, cy + ry * 0.45, rx * 0.75, ry * 0.45, Shade(HUE_SAND, 8));
-    for (int k = 0; k < 6; ++k)
-        Fill_ellipse(c, cx - rx * 0.4 + k * rx * 0.22, cy - ry * 0.35 + (k % 2) * ry * 0.25, size * 0.025,
-                     size * 0.025, Shade(HUE_BROWN, 3));
-    Eye(c, cx - rx * 0.55, cy - ry * 0.25, std::max(1.2, size * 0.055), -0.3, 0);
-    // Pouting mouth at the front.
-    Fill_ellipse(c, cx - rx - 0.5, cy + ry * 0.1, std::max(1.0, size * 0.03), std::max(1.0, size * 0.035),
+    // Spines all round, dark at the root and pale at the tip.
+    const int spines = puff > 0.7 ? 20 : 14;
+    for (int k = 0; k < spines; ++k) {
+        const double a = (k + 0.5) * 2 * PI / spines;
+        const double ca = std::cos(a), sa = std::sin(a);
+        if (ca > 0.8 && std::fabs(sa) < 0.45) continue;  // not through the tail
+        const double bx = cx + ca * rx * 0.85, by = cy + sa * ry * 0.85;
+        const double ex = cx + ca * (rx + spine), ey = cy + sa * (ry + spine);
+        const double mx = (bx + ex) / 2, my = (by + ey) / 2;
+        Draw_line(c, face.x(bx), by, face.x(mx), my, s > 0.6 ? 1.6 : 1, spine_dark);
+        Draw_line(c, face.x(mx), my, face.x(ex), ey, 1, spine_lit);
+    }
+    // The body: a warm yellow back over a pale belly.
+    const double bcx = face.x(cx);
+    Fill_ellipse(c, bcx, cy, rx, ry, Sphere_light(bcx, cy, rx, ry, HUE_GOLD, 2, 8));
+    Fill_ellipse(c, bcx + face.dx(rx * 0.05), cy + ry * 0.42, rx * 0.82, ry * 0.5,
+                 Sphere_light(bcx, cy + ry * 0.2, rx * 0.9, ry * 0.8, HUE_SAND, 4, 9));
+    // Dark saddle spots on the back.
+    for (int k = 0; k < 5; ++k) {
+        const double px = cx - rx * 0.25 + k * rx * 0.24, py = cy - ry * (0.45 - (k % 2) * 0.22);
+        Fill_ellipse(c, face.x(px), py, std::max(0.8, s * 1.6), std::max(0.7, s * 1.3), Shade(HUE_BROWN, 3));
+    }
+    // Eye, fin behind it and the pouting mouth at the front.
+    const double er = std::max(1.2, s * (3.0 + puff * 0.6));
+    Eye(c, face.x(cx - rx * 0.52), cy - ry * 0.3, er, face.right ? 0.3 : -0.3, 0.05);
+    Fill_polygon(c, face.pts({{cx - rx * 0.2, cy + s}, {cx + rx * 0.1, cy - s * 2.5}, {cx + rx * 0.02, cy + s * 3}}),
+                 Shade(HUE_GOLD, 4));
+    Fill_ellipse(c, face.x(cx - rx - s * 0.3), cy + ry * 0.12, std::max(1.0, s * 2.0), std::max(1.0, s * 2.2),
                  Shade(HUE_RUST, 5));
-    Bevel(c, 1, 1);
-    Finish(c);
-    return c;
+    Fill_ellipse(c, face.x(cx - rx - s * 0.1), cy + ry * 0.12, std::max(0.6, s * 0.9), std::max(0.6, s * 1.0),
+                 Shade(HUE_MAROON, 1));
 }
 
 void paint_puffer(Canvas& f, int index, Forge_rng&)
 {
     // 0-2 facing left, 3-5 facing right; 0 and 3 fully puffed, 2 and 5 roaming.
+    // A puffer is drawn 75 by 55 pixels whatever its state (its record is 56
+    // rows high while it roams, and the first frames of a swell or a shrink
+    // are drawn at that height), so every frame fits there.
     static constexpr double puff[3] = {1.0, 0.5, 0.0};
-    f = puffer_left(puff[index % 3], 76);
-    if (index >= 3) Mirror_x(f);
+    const Facing face{index >= 3, 75};
+    puffer(f, puff[index % 3], face, 2, 2, 71, 51);
+    Bevel(f, 1, 1);
+    Finish(f);
 }
 
 void paint_baby_puffer(Canvas& f, int index, Forge_rng&)
 {
-    // 0 facing left, 1 facing right.
-    Canvas c = puffer_left(0.35, 18);
-    Canvas b = Crop(c, 0, 1, 18, 16);
-    if (index == 1) Mirror_x(b);
-    f = b;
+    // 0 facing left, 1 facing right; drawn 17 by 15.
+    const Facing face{index == 1, 17};
+    puffer(f, 0.35, face, 1, 1, 15, 13);
+    Finish(f);
 }
 
 // Anglerfish facing left: a dark orange fish with a big jaw and a glowing lure.
