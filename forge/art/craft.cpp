@@ -12,9 +12,12 @@ void paint_craft(Canvas& f, int index, Forge_rng&)
 {
     // 0 right level, 1 right diving, 2 right climbing, 3 left climbing,
     // 4 left diving, 5 left level. The engine sits on row 20, where the
-    // flame's middle is drawn.
+    // flame's middle is drawn, and the craft pitches about it, so that a
+    // dive or a climb keeps the fin, its beacon and the nose inside the 72
+    // by 44 pixels the game draws.
     static constexpr double pitch[6] = {0, -10, 10, 10, -10, 0};
-    Craft_model_render(f, index < 3 ? 0 : 180, pitch[index], 1.05, 20);
+    const bool right = index < 3;
+    Craft_model_render(f, right ? 0 : 180, pitch[index], 0.97, 20, -28, right ? 35 : 37);
     Finish(f);
 }
 

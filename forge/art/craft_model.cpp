@@ -57,8 +57,10 @@ bool hit(const Ellipsoid& e, Vec o, Vec d, double* t_out, Vec* normal)
 
 }  // namespace
 
-void Craft_model_render(Canvas& c, double yaw_degrees, double pitch_degrees, double scale, double origin_row)
+void Craft_model_render(Canvas& c, double yaw_degrees, double pitch_degrees, double scale, double origin_row,
+                        double pivot, double origin_column)
 {
+    const double column = origin_column < 0 ? c.w / 2.0 : origin_column;
     const double yaw = yaw_degrees * 3.14159265358979323846 / 180.0;
     const double cp = std::cos(pitch_degrees * 3.14159265358979323846 / 180.0);
     const double sp = std::sin(pitch_degrees * 3.14159265358979323846 / 180.0);
@@ -76,15 +78,22 @@ void Craft_model_render(Canvas& c, double yaw_degrees, double pitch_degrees, dou
         const Vec m{cy_ * w.x - sy_ * w.z, w.y, sy_ * w.x + cy_ * w.z};
         return Vec{cp * m.x + sp * m.y, -sp * m.x + cp * m.y, m.z};
     };
+    // A point turns about the pivot, a direction only turns.
+    const Vec pivot_point{pivot, 0, 0};
+    auto point_to_model = [&](Vec w) {
+        const Vec m{cy_ * w.x - sy_ * w.z, w.y, sy_ * w.x + cy_ * w.z};
+        const Vec q = m - pivot_point;
+        return Vec{cp * q.x + sp * q.y, -sp * q.x + cp * q.y, q.z} + pivot_point;
+    };
     auto to_world = [&](Vec q) {
         const Vec m{cp * q.x - sp * q.y, sp * q.x + cp * q.y, q.z};
         return Vec{cy_ * m.x + sy_ * m.z, m.y, -sy_ * m.x + cy_ * m.z};
     };
     for (int py = 0; py < c.h; ++py)
         for (int px = 0; px < c.w; ++px) {
-            const double sx = (px + 0.5 - c.w / 2.0) / scale, sy = (origin_row - (py + 0.5)) / scale;
+            const double sx = (px + 0.5 - column) / scale, sy = (origin_row - (py + 0.5)) / scale;
             const Vec origin = right * sx + u * sy - v * 100;
-            const Vec o = to_model(origin), d = to_model(v);
+            const Vec o = point_to_model(origin), d = to_model(v);
             double best = std::numeric_limits<double>::max();
             Vec n{};
             Paint paint = GOLD;

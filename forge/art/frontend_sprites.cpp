@@ -11,7 +11,7 @@ namespace {
 void paint_rotship(Canvas& f, int index, Forge_rng&)
 {
     // A full turn in 21 steps, starting side on with the nose to the right.
-    Craft_model_render(f, index * 360.0 / 21, 0, 1.12, 37);
+    Craft_model_render(f, index * 360.0 / 21, 0, 1.08, 37, 0, 38.5);
     Finish(f);
 }
 
