@@ -79,7 +79,7 @@ const std::vector<Sheet_case>& sheet_cases()
         {"ink2.BMP", 22, 25, row(3, 0) + row(3, 1), Shown::lit, BLEED},
         {"gate2.BMP", 91, 81, row(7, 0) + row(4, 1)},
         {"gatelt.BMP", 72, 77, row(4), Shown::lit, BLEED},
-        {"pointer.BMP", 64, 70, row(4)},
+        {"pointer.BMP", 64, 70, row(4), Shown::plain, {0, 0, 1, 1}}  // the tip is the top-left pixel,
         {"sgame.BMP", 170, 33, row(5), Shown::plain, BLEED},
         {"options.BMP", 170, 36, row(5), Shown::plain, BLEED},
         {"introt.BMP", 220, 36, row(5), Shown::plain, BLEED},
