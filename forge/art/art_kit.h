@@ -10,6 +10,22 @@ inline void Finish(Canvas& c) { Outline(c, PAL_OUTLINE); }
 // The canvas turned about its centre (degrees clockwise on screen).
 inline Canvas Turned(const Canvas& c, double degrees) { return Rotate(c, degrees, c.w / 2.0, c.h / 2.0); }
 
+// Every pixel moved by (dx, dy); what leaves the canvas is lost.
+inline void Shift(Canvas& c, int dx, int dy)
+{
+    Canvas moved(c.w, c.h);
+    Blit(moved, c, dx, dy);
+    c = std::move(moved);
+}
+
+// Mirrored left-right about the columns the game draws of a frame (all but
+// the last), so that the other facing stays inside them too.
+inline void Mirror_drawn(Canvas& c)
+{
+    Mirror_x(c);
+    Shift(c, -1, 0);
+}
+
 // A mirrored copy.
 inline Canvas Mirrored(Canvas c)
 {

@@ -47,12 +47,13 @@ void flame(Canvas& f, double length, double flicker, bool hot, Forge_rng& rng)
         }
         Fill_polygon(f, pts, Gradient({0, cy}, {len, cy}, hue, hi, lo));
     };
-    cone(length, 10.5, outer, 3, 8);
-    cone(length * 0.78, 7.5, mid, 5, 9);
-    cone(length * 0.5, 4.2, core, 7, 9);
+    // As wide as the engine, inside rows 1..21 of the 23 drawn.
+    cone(length, 8, outer, 3, 8);
+    cone(length * 0.78, 5.8, mid, 5, 9);
+    cone(length * 0.5, 3.3, core, 7, 9);
     // Sparks breaking off the tip.
     for (int i = 0; i < int(length / 10); ++i) {
-        const double x = length * rng.uniform(0.45, 1.05), y = cy + rng.uniform(-6, 6);
+        const double x = length * rng.uniform(0.45, 1.0), y = cy + rng.uniform(-5, 5);
         f.set(int(x), int(y), Shade(core, 9));
     }
 }
@@ -74,7 +75,7 @@ void paint_flame(Canvas& f, int index, Forge_rng& rng, bool hot)
     const int size = index < 4 ? 3 - index : index - 4;  // 0 smallest .. 3 largest
     const double length = hot ? 64 + size * 4.5 : 22 + size * 18;
     flame(f, length, index * 1.9, hot, rng);
-    if (index >= 4) Mirror_x(f);
+    if (index >= 4) Mirror_drawn(f);
 }
 
 void paint_thrust(Canvas& f, int index, Forge_rng& rng) { paint_flame(f, index, rng, false); }

@@ -194,6 +194,7 @@ void paint_pod(Canvas& f, int index, Forge_rng&)
     Blink_lamp(f, 77, 32, 2);
     Bevel(f, 1, 1);
     Finish(f);
+    Shift(f, 0, -1);  // the pad's foot on the last of the 39 rows drawn
 }
 
 // Teleport beam, a light map: a bright core fading to the rim, with bands of

@@ -15,9 +15,9 @@ Canvas attack_sub_left()
 {
     Canvas c(81, 35);
     // Tail rudder and screw at the right.
-    Fill_polygon(c, {{62, 15}, {76, 4}, {79, 6}, {72, 17}}, Gradient({70, 4}, {74, 17}, HUE_MAROON, 7, 3));
-    Fill_polygon(c, {{62, 20}, {76, 30}, {79, 28}, {72, 18}}, Gradient({70, 18}, {74, 30}, HUE_MAROON, 5, 2));
-    Fill_rect(c, 72, 14, 78, 22, Shade(HUE_STEEL, 5));
+    Fill_polygon(c, {{62, 15}, {74, 4}, {77, 6}, {71, 17}}, Gradient({70, 4}, {74, 17}, HUE_MAROON, 7, 3));
+    Fill_polygon(c, {{62, 20}, {74, 30}, {77, 28}, {71, 18}}, Gradient({70, 18}, {74, 30}, HUE_MAROON, 5, 2));
+    Fill_rect(c, 71, 14, 77, 22, Shade(HUE_STEEL, 5));
     // Hull.
     Body(c, 36, 18, 32, 10, HUE_MAROON, 1, 9);
     Fill_polygon(c, {{8, 12}, {2, 18}, {8, 25}}, Sphere_light(36, 18, 36, 11, HUE_MAROON, 1, 9));
@@ -33,9 +33,9 @@ Canvas attack_sub_left()
     Fill_ellipse(c, 13, 16, 3, 2.6, Sphere_light(13, 16, 3, 2.6, HUE_RED, 6, 9));
     c.set(12, 15, PAL_WHITE);
     // The claw.
-    Draw_line(c, 38, 27, 38, 31, 2, Shade(HUE_STEEL, 4));
-    Draw_line(c, 38, 31, 33, 33, 1.6, Shade(HUE_STEEL, 6));
-    Draw_line(c, 38, 31, 43, 33, 1.6, Shade(HUE_STEEL, 6));
+    Draw_line(c, 38, 27, 38, 29.5, 2, Shade(HUE_STEEL, 4));
+    Draw_line(c, 38, 29.5, 33, 31, 1.6, Shade(HUE_STEEL, 6));
+    Draw_line(c, 38, 29.5, 43, 31, 1.6, Shade(HUE_STEEL, 6));
     Bevel(c, 1, 1);
     Finish(c);
     return c;
@@ -45,7 +45,7 @@ void paint_attack_sub(Canvas& f, int index, Forge_rng&)
 {
     // 0 facing left, 1 facing right.
     f = attack_sub_left();
-    if (index == 1) Mirror_x(f);
+    if (index == 1) Mirror_drawn(f);  // inside the 80 by 34 pixels drawn
 }
 
 // Mini sub facing right with its screw turning: frames 0-7 right, 8-15 left.
@@ -53,18 +53,19 @@ void paint_mini_sub(Canvas& f, int index, Forge_rng&)
 {
     const int phase = index % 8;
     Canvas c(24, 15);
-    Body(c, 13, 8, 8.5, 4.8, HUE_LIME, 1, 9);
-    Fill_polygon(c, {{19, 5}, {23, 8}, {19, 11}}, Sphere_light(13, 8, 10, 5, HUE_LIME, 1, 9));
-    Glass(c, 15, 6, 2.6, 2, HUE_CYAN);
-    Fill_rect(c, 9, 1, 13, 4, Shade(HUE_OLIVE, 6));
+    // Drawn 23 by 14: everything inside 1..21 by 1..12 with its outline.
+    Body(c, 12.5, 8, 7.5, 3.9, HUE_LIME, 1, 9);
+    Fill_polygon(c, {{18, 5.5}, {21, 8}, {18, 10.5}}, Sphere_light(12.5, 8, 9, 4.2, HUE_LIME, 1, 9));
+    Glass(c, 14.5, 6.5, 2.4, 1.8, HUE_CYAN);
+    Fill_rect(c, 9, 2, 13, 5, Shade(HUE_OLIVE, 6));
     // Screw: a blade seen edge-on turning through eight positions.
     const double s = std::cos(phase * PI / 4);
-    Fill_rect(c, 2, 7, 5, 9, Shade(HUE_STEEL, 5));
-    Fill_ellipse(c, 2.5, 8, 1.2, 0.5 + 3.2 * std::fabs(s), Shade(HUE_STEEL, s > 0 ? 8 : 4));
-    if (phase < 4) Blink_lamp(c, 10, 2, 1);
+    Fill_rect(c, 3, 7, 6, 9, Shade(HUE_STEEL, 5));
+    Fill_ellipse(c, 3.5, 8, 1.1, 0.5 + 2.9 * std::fabs(s), Shade(HUE_STEEL, s > 0 ? 8 : 4));
+    if (phase < 4) Blink_lamp(c, 10, 3, 1);
     Bevel(c, 1, 1);
     Finish(c);
-    if (index >= 8) Mirror_x(c);
+    if (index >= 8) Mirror_drawn(c);
     f = c;
 }
 
@@ -73,25 +74,26 @@ void paint_mini_sub(Canvas& f, int index, Forge_rng&)
 void paint_sub_pod(Canvas& f, int index, Forge_rng&)
 {
     // Side fins.
-    Fill_polygon(f, {{3, 15}, {0, 8}, {6, 11}}, Shade(HUE_BROWN, 5));
-    Fill_polygon(f, {{30, 15}, {33, 8}, {27, 11}}, Shade(HUE_BROWN, 3));
-    Body(f, 16.5, 15, 14, 13, HUE_BROWN, 1, 9);
+    // Drawn 32 by 29: the pod's middle at (15.5, 15).
+    Fill_polygon(f, {{4, 15}, {2, 9}, {7, 11}}, Shade(HUE_BROWN, 5));
+    Fill_polygon(f, {{27, 15}, {29, 9}, {24, 11}}, Shade(HUE_BROWN, 3));
+    Body(f, 15.5, 15.5, 12.5, 11.5, HUE_BROWN, 1, 9);
     // The belt: a darker band following the ball's curve.
-    Fill_ellipse(f, 16.5, 15, 14, 13, [&](int x, int y) {
+    Fill_ellipse(f, 15.5, 15.5, 12.5, 11.5, [&](int x, int y) {
         const uint8_t p = f.get(x, y);
         return std::fabs(y + 0.5 - 15) < 3.2 ? Shade_shift(Shade(HUE_RUST, Shade_of(p).level), -2) : p;
     });
     // Eight ports round the belt; the lit one walks round.
     for (int k = 0; k < 8; ++k) {
         const double a = (k + index * 0.5) * PI / 4;
-        const double x = 16.5 + std::cos(a) * 11, z = std::sin(a);
+        const double x = 15.5 + std::cos(a) * 10, z = std::sin(a);
         if (z < 0.05) continue;  // behind
         const bool lit = k == 0;
-        Fill_ellipse(f, x, 15, 0.6 + 1.4 * z, 2, lit ? Shade(HUE_LIME, 9) : Shade(HUE_LIME, 5));
+        Fill_ellipse(f, x, 15.5, 0.6 + 1.4 * z, 2, lit ? Shade(HUE_LIME, 9) : Shade(HUE_LIME, 5));
     }
     // Cap and lamp.
-    Fill_ellipse(f, 16.5, 4.5, 4.5, 2.2, Sphere_light(16.5, 4.5, 4.5, 2.2, HUE_SAND, 4, 9));
-    Blink_lamp(f, 16, 1, 2);
+    Fill_ellipse(f, 15.5, 5, 4.5, 2.2, Sphere_light(15.5, 5, 4.5, 2.2, HUE_SAND, 4, 9));
+    Blink_lamp(f, 15, 2, 2);
     Bevel(f, 1, 1);
     Finish(f);
 }
@@ -100,19 +102,20 @@ void paint_sub_pod(Canvas& f, int index, Forge_rng&)
 // blinking lamp.
 void paint_mine(Canvas& f, int index, Forge_rng&)
 {
-    const double cx = 21, cy = 23, r = 13;
+    // Drawn 41 by 43 (then stretched): horns and lamp inside with their outline.
+    const double cx = 20, cy = 21.5, r = 12;
     // Horns (behind and in front are drawn the same: the ball covers the back).
     for (int k = 0; k < 8; ++k) {
         const double a = k * PI / 4 + index * (PI / 4) / 5;
-        const double x1 = cx + std::cos(a) * (r + 6), y1 = cy + std::sin(a) * (r + 6);
+        const double x1 = cx + std::cos(a) * (r + 4), y1 = cy + std::sin(a) * (r + 4);
         Draw_line(f, cx + std::cos(a) * r, cy + std::sin(a) * r, x1, y1, 3, Shade(HUE_STEEL, 5));
-        Fill_ellipse(f, x1, y1, 2.3, 2.3, Sphere_light(x1, y1, 2.3, 2.3, HUE_RED, 3, 9));
+        Fill_ellipse(f, x1, y1, 1.9, 1.9, Sphere_light(x1, y1, 1.9, 1.9, HUE_RED, 3, 9));
     }
     Body(f, cx, cy, r, r, HUE_SLATE, 1, 9);
     // Welded band and the lamp.
     Draw_ellipse(f, cx, cy, r - 0.5, 3.2, 1, Shade(HUE_SLATE, 3));
     Fill_rect(f, int(cx) - 2, int(cy - r) - 3, int(cx) + 2, int(cy - r) + 1, Shade(HUE_STEEL, 4));
-    Blink_lamp(f, int(cx) - 1, int(cy - r) - 5, 3);
+    Blink_lamp(f, int(cx) - 1, int(cy - r) - 4, 3);
     Bevel(f, 1, 1);
     Finish(f);
 }
@@ -129,7 +132,7 @@ void paint_depth_charge(Canvas& f, int, Forge_rng&)
         for (int x = 19; x < 34; ++x)
             if (((x + y) / 4) % 2 == 0) f.set(x, y, Shade_dithered(HUE_GOLD, 1.0 - (y - 5) / 22.0, x, y, 4, 9));
     for (int x : {12, 19, 33, 40}) Draw_line(f, x, 5, x, 24, 1, Shade(HUE_GREY, 3));
-    Fill_rect(f, 24, 1, 29, 5, Shade(HUE_STEEL, 6));
+    Fill_rect(f, 24, 2, 29, 5, Shade(HUE_STEEL, 6));
     Bevel(f, 1, 1);
     Finish(f);
 }
@@ -173,42 +176,46 @@ Canvas walker_left(int phase)
 void paint_walker(Canvas& f, int index, Forge_rng&)
 {
     // 0-7 walking left, 8-15 walking right.
+    // Drawn 62 by 55: the gun's muzzle one column in, the feet on the last
+    // row drawn.
     f = walker_left(index % 8);
-    if (index >= 8) Mirror_x(f);
+    Shift(f, 1, -1);
+    if (index >= 8) Mirror_drawn(f);
 }
 
 // Anglerfish laser: 0 just fired to the right (muzzle flash at the left), 2
 // the same to the left, 1 the bolt in flight (either way).
 void paint_enemy_laser(Canvas& f, int index, Forge_rng& rng)
 {
-    const double cy = 9;
+    const double cy = 8.5;  // drawn 47 by 17
     auto bolt = [&](double x0, double x1) {
         Draw_line(f, x0, cy, x1, cy, 7, Shade(HUE_ORANGE, 5));
         Draw_line(f, x0 + 2, cy, x1 - 2, cy, 4, Shade(HUE_GOLD, 8));
         Draw_line(f, x0 + 4, cy, x1 - 4, cy, 1.5, PAL_WHITE);
     };
     if (index == 1) {
-        bolt(4, 44);
+        bolt(4, 43);
         for (int i = 0; i < 6; ++i) f.set(rng.range(6, 42), int(cy) + rng.range(-4, 4), Shade(HUE_GOLD, 9));
         return;
     }
-    bolt(14, 46);
+    bolt(14, 42.5);
     // Muzzle flash behind the bolt.
     for (int k = 0; k < 6; ++k) {
         const double a = k * PI / 3 + 0.3;
-        Draw_line(f, 9, cy, 9 + std::cos(a) * 8, cy + std::sin(a) * 8, 2, Shade(HUE_ORANGE, 7));
+        Draw_line(f, 9, cy, 9 + std::cos(a) * 6.5, cy + std::sin(a) * 6.5, 2, Shade(HUE_ORANGE, 7));
     }
     Fill_ellipse(f, 9, cy, 4, 4, Shade(HUE_GOLD, 9));
-    if (index == 2) Mirror_x(f);
+    if (index == 2) Mirror_drawn(f);
 }
 
 // Enemy bullet: a hot pink plasma pellet pulsing in three frames.
 void paint_bullet(Canvas& f, int index, Forge_rng&)
 {
-    const double r = 2.2 + index * 0.6;
-    Fill_ellipse(f, 3.5, 3.5, r + 0.8, r + 0.8, Shade(HUE_RED, 4));
-    Fill_ellipse(f, 3.5, 3.5, r, r, Shade(HUE_PINK, 7));
-    Fill_ellipse(f, 3.2, 3.2, r * 0.45, r * 0.45, PAL_WHITE);
+    // Drawn 6 by 6 about (3, 3).
+    const double r = 1.7 + index * 0.4;
+    Fill_ellipse(f, 3, 3, r + 0.8, r + 0.8, Shade(HUE_RED, 4));
+    Fill_ellipse(f, 3, 3, r, r, Shade(HUE_PINK, 7));
+    Fill_ellipse(f, 2.7, 2.7, r * 0.45, r * 0.45, PAL_WHITE);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ void paint_whale(Canvas& f, int index, Forge_rng&)
     Fill_rect(f, 40, 7, 44, 8, Shade(HUE_NAVY, 2));
     Bevel(f, 1, 1);
     Finish(f);
+    Shift(f, -1, -2);  // inside the 113 by 39 pixels drawn
 }
 
 // Jellyfish swimming sideways: the bell leads and the tentacles stream
@@ -43,7 +44,7 @@ void paint_jelly(Canvas& f, int index, Forge_rng& rng)
 {
     const bool pulse = index == 0 || index == 3;
     // Drawn moving right; mirrored for left.
-    const double bell_x = pulse ? 40 : 37, bell_rx = pulse ? 9 : 12, bell_ry = pulse ? 11 : 13.5;
+    const double bell_x = pulse ? 40 : 37, bell_rx = pulse ? 9 : 12, bell_ry = pulse ? 11 : 12.5;
     // Tentacles trailing to the left.
     for (int k = 0; k < 5; ++k) {
         const double y0 = 15.5 + (k - 2) * 3.4 * (pulse ? 0.7 : 1.0);
@@ -69,7 +70,7 @@ void paint_jelly(Canvas& f, int index, Forge_rng& rng)
     Blit(f, bell, 0, 0);
     Bevel(f, 1, 1);
     Finish(f);
-    if (index >= 2) Mirror_x(f);
+    if (index >= 2) Mirror_drawn(f);  // inside the 51 by 30 pixels drawn
 }
 
 // A puffer inside the box (x0, y0)-(x0 + bw, y0 + bh), facing as `face`
@@ -177,7 +178,8 @@ void paint_angler(Canvas& f, int index, Forge_rng&)
     Finish(f);
     Fill_ellipse(f, 5, 9, 3.2, 3.2, Shade(HUE_LIME, 8));
     Fill_ellipse(f, 5, 9, 1.6, 1.6, PAL_WHITE);
-    if (index == 1) Mirror_x(f);
+    Shift(f, -1, 1);  // inside the 69 by 39 pixels drawn
+    if (index == 1) Mirror_drawn(f);
 }
 
 // Squid, head to the left and arms streaming right. swim 0..2 opens and
@@ -192,7 +194,7 @@ Canvas squid_left(int swim, bool dash)
     for (int k = 0; k < 10; ++k) {
         const double side = (k - 4.5) / 4.5;
         const bool tentacle = k == 2 || k == 7;
-        const double len = tentacle ? reach + 12 : reach;
+        const double len = std::min(tentacle ? reach + 12 : reach, 48.0);  // inside the 94 columns drawn
         double px = 42, py = cy + side * 6;
         for (int i = 1; i <= 10; ++i) {
             const double t = i / 10.0;
@@ -205,7 +207,7 @@ Canvas squid_left(int swim, bool dash)
         if (tentacle) Fill_ellipse(c, px, py, 2.5, 1.8, Shade(HUE_VIOLET, 7));
     }
     // Mantle with its fins, pointing left.
-    const double mx = dash ? 22 : 26, mrx = dash ? 22 : 19, mry = dash ? 9 : 11;
+    const double mx = dash ? 28 : 26, mrx = dash ? 22 : 19, mry = dash ? 9 : 11;
     Fill_polygon(c, {{mx - mrx - 4, cy}, {mx - mrx + 6, cy - mry - 7}, {mx - mrx + 12, cy - mry + 1}}, Shade(HUE_VIOLET, 5));
     Fill_polygon(c, {{mx - mrx - 4, cy}, {mx - mrx + 6, cy + mry + 7}, {mx - mrx + 12, cy + mry - 1}}, Shade(HUE_VIOLET, 3));
     Body(c, mx, cy, mrx, mry, HUE_VIOLET, 1, 9);
@@ -224,7 +226,7 @@ void paint_squid(Canvas& f, int index, Forge_rng&)
     // way, 7 the dash pose the other way.
     const bool dash = index == 3 || index == 7;
     f = squid_left(index % 4 == 3 ? 0 : index % 4, dash);
-    if (index >= 4) Mirror_x(f);
+    if (index >= 4) Mirror_drawn(f);
 }
 
 }  // namespace
