@@ -49,7 +49,36 @@ struct Facing {
     }
 };
 
-// A round glass window or canopy with a glint at its upper left.
+// The light of the whole game comes from above, slightly left. A sprite
+// with two facings is painted facing left and mirrored for the other one; so
+// that its light does not flip with it, the mirrored facing is painted with
+// the light from the upper right (while a Light_from_right lives), then
+// mirrored. Lit() and Lit_bevel() and the parts below follow that light.
+struct Light_from_right {
+    explicit Light_from_right(bool on = true);
+    ~Light_from_right();
+    Light_from_right(const Light_from_right&) = delete;
+    Light_from_right& operator=(const Light_from_right&) = delete;
+    bool was;
+};
+bool Light_is_from_right();
+// Sphere_light under the current light.
+Shader Lit(double cx, double cy, double rx, double ry, Hue hue, int lo = 1, int hi = SHADES - 1);
+// Bevel under the current light (the lit rim on the side the light comes from).
+void Lit_bevel(Canvas& c, int light = 2, int shadow = 2);
+// The left-facing painting `paint` as the right-facing frame: lit from the
+// same side, then mirrored about the drawn columns.
+template <typename Paint>
+void Paint_facing_right(Canvas& f, Paint paint)
+{
+    {
+        Light_from_right flip;
+        paint();
+    }
+    Mirror_drawn(f);
+}
+
+// A round glass window or canopy with a glint toward the light.
 void Glass(Canvas& c, double cx, double cy, double rx, double ry, Hue hue = HUE_CYAN);
 // A blinking lamp: the game turns this index red and black in turn.
 void Blink_lamp(Canvas& c, int x, int y, int size = 2);

@@ -20,7 +20,7 @@ Canvas attack_sub_left()
     Fill_rect(c, 71, 14, 77, 22, Shade(HUE_STEEL, 5));
     // Hull.
     Body(c, 36, 18, 32, 10, HUE_MAROON, 1, 9);
-    Fill_polygon(c, {{8, 12}, {2, 18}, {8, 25}}, Sphere_light(36, 18, 36, 11, HUE_MAROON, 1, 9));
+    Fill_polygon(c, {{8, 12}, {2, 18}, {8, 25}}, Lit(36, 18, 36, 11, HUE_MAROON, 1, 9));
     // Conning tower.
     Fill_polygon(c, {{30, 9}, {33, 2}, {49, 2}, {52, 9}}, Gradient({33, 2}, {50, 9}, HUE_MAROON, 8, 4));
     Fill_rect(c, 36, 4, 46, 6, Shade(HUE_GOLD, 8));
@@ -30,13 +30,13 @@ Canvas attack_sub_left()
     for (int x = 14; x < 62; x += 6) c.set(x, 23, Shade(HUE_RUST, 8));
     // The eye-port glowing at the nose.
     Fill_ellipse(c, 13, 16, 4.5, 4, Shade(HUE_RED, 3));
-    Fill_ellipse(c, 13, 16, 3, 2.6, Sphere_light(13, 16, 3, 2.6, HUE_RED, 6, 9));
+    Fill_ellipse(c, 13, 16, 3, 2.6, Lit(13, 16, 3, 2.6, HUE_RED, 6, 9));
     c.set(12, 15, PAL_WHITE);
     // The claw.
     Draw_line(c, 38, 27, 38, 29.5, 2, Shade(HUE_STEEL, 4));
     Draw_line(c, 38, 29.5, 33, 31, 1.6, Shade(HUE_STEEL, 6));
     Draw_line(c, 38, 29.5, 43, 31, 1.6, Shade(HUE_STEEL, 6));
-    Bevel(c, 1, 1);
+    Lit_bevel(c, 1, 1);
     Finish(c);
     return c;
 }
@@ -44,18 +44,19 @@ Canvas attack_sub_left()
 void paint_attack_sub(Canvas& f, int index, Forge_rng&)
 {
     // 0 facing left, 1 facing right.
-    f = attack_sub_left();
-    if (index == 1) Mirror_drawn(f);  // inside the 80 by 34 pixels drawn
+    if (index == 1)
+        Paint_facing_right(f, [&] { f = attack_sub_left(); });  // inside the 80 by 34 pixels drawn
+    else
+        f = attack_sub_left();
 }
 
 // Mini sub facing right with its screw turning: frames 0-7 right, 8-15 left.
-void paint_mini_sub(Canvas& f, int index, Forge_rng&)
+Canvas mini_sub_right(int phase)
 {
-    const int phase = index % 8;
     Canvas c(24, 15);
     // Drawn 23 by 14: everything inside 1..21 by 1..12 with its outline.
     Body(c, 12.5, 8, 7.5, 3.9, HUE_LIME, 1, 9);
-    Fill_polygon(c, {{18, 5.5}, {21, 8}, {18, 10.5}}, Sphere_light(12.5, 8, 9, 4.2, HUE_LIME, 1, 9));
+    Fill_polygon(c, {{18, 5.5}, {21, 8}, {18, 10.5}}, Lit(12.5, 8, 9, 4.2, HUE_LIME, 1, 9));
     Glass(c, 14.5, 6.5, 2.4, 1.8, HUE_CYAN);
     Fill_rect(c, 9, 2, 13, 5, Shade(HUE_OLIVE, 6));
     // Screw: a blade seen edge-on turning through eight positions.
@@ -63,10 +64,19 @@ void paint_mini_sub(Canvas& f, int index, Forge_rng&)
     Fill_rect(c, 3, 7, 6, 9, Shade(HUE_STEEL, 5));
     Fill_ellipse(c, 3.5, 8, 1.1, 0.5 + 2.9 * std::fabs(s), Shade(HUE_STEEL, s > 0 ? 8 : 4));
     if (phase < 4) Blink_lamp(c, 10, 3, 1);
-    Bevel(c, 1, 1);
+    Lit_bevel(c, 1, 1);
     Finish(c);
-    if (index >= 8) Mirror_drawn(c);
-    f = c;
+    return c;
+}
+
+void paint_mini_sub(Canvas& f, int index, Forge_rng&)
+{
+    // The right-facing sub is drawn first; the left one keeps its light on
+    // the upper left too (the painting is lit from the right, then mirrored).
+    if (index >= 8)
+        Paint_facing_right(f, [&] { f = mini_sub_right(index % 8); });
+    else
+        f = mini_sub_right(index % 8);
 }
 
 // Sub pod: a bronze egg of the mini subs, a dark belt round its middle whose
@@ -92,9 +102,9 @@ void paint_sub_pod(Canvas& f, int index, Forge_rng&)
         Fill_ellipse(f, x, 15.5, 0.6 + 1.4 * z, 2, lit ? Shade(HUE_LIME, 9) : Shade(HUE_LIME, 5));
     }
     // Cap and lamp.
-    Fill_ellipse(f, 15.5, 5, 4.5, 2.2, Sphere_light(15.5, 5, 4.5, 2.2, HUE_SAND, 4, 9));
+    Fill_ellipse(f, 15.5, 5, 4.5, 2.2, Lit(15.5, 5, 4.5, 2.2, HUE_SAND, 4, 9));
     Blink_lamp(f, 15, 2, 2);
-    Bevel(f, 1, 1);
+    Lit_bevel(f, 1, 1);
     Finish(f);
 }
 
@@ -109,14 +119,14 @@ void paint_mine(Canvas& f, int index, Forge_rng&)
         const double a = k * PI / 4 + index * (PI / 4) / 5;
         const double x1 = cx + std::cos(a) * (r + 4), y1 = cy + std::sin(a) * (r + 4);
         Draw_line(f, cx + std::cos(a) * r, cy + std::sin(a) * r, x1, y1, 3, Shade(HUE_STEEL, 5));
-        Fill_ellipse(f, x1, y1, 1.9, 1.9, Sphere_light(x1, y1, 1.9, 1.9, HUE_RED, 3, 9));
+        Fill_ellipse(f, x1, y1, 1.9, 1.9, Lit(x1, y1, 1.9, 1.9, HUE_RED, 3, 9));
     }
     Body(f, cx, cy, r, r, HUE_SLATE, 1, 9);
     // Welded band and the lamp.
     Draw_ellipse(f, cx, cy, r - 0.5, 3.2, 1, Shade(HUE_SLATE, 3));
     Fill_rect(f, int(cx) - 2, int(cy - r) - 3, int(cx) + 2, int(cy - r) + 1, Shade(HUE_STEEL, 4));
     Blink_lamp(f, int(cx) - 1, int(cy - r) - 4, 3);
-    Bevel(f, 1, 1);
+    Lit_bevel(f, 1, 1);
     Finish(f);
 }
 
@@ -133,7 +143,7 @@ void paint_depth_charge(Canvas& f, int, Forge_rng&)
             if (((x + y) / 4) % 2 == 0) f.set(x, y, Shade_dithered(HUE_GOLD, 1.0 - (y - 5) / 22.0, x, y, 4, 9));
     for (int x : {12, 19, 33, 40}) Draw_line(f, x, 5, x, 24, 1, Shade(HUE_GREY, 3));
     Fill_rect(f, 24, 2, 29, 5, Shade(HUE_STEEL, 6));
-    Bevel(f, 1, 1);
+    Lit_bevel(f, 1, 1);
     Finish(f);
 }
 
@@ -168,7 +178,7 @@ Canvas walker_left(int phase)
     Blink_lamp(c, 42, int(by - 8), 2);
     Draw_line(c, 43, by - 6, 43, by - 8, 1, Shade(HUE_GREY, 5));
     leg(a, 0);  // near leg
-    Bevel(c, 1, 1);
+    Lit_bevel(c, 1, 1);
     Finish(c);
     return c;
 }
@@ -178,9 +188,14 @@ void paint_walker(Canvas& f, int index, Forge_rng&)
     // 0-7 walking left, 8-15 walking right.
     // Drawn 62 by 55: the gun's muzzle one column in, the feet on the last
     // row drawn.
-    f = walker_left(index % 8);
-    Shift(f, 1, -1);
-    if (index >= 8) Mirror_drawn(f);
+    auto paint = [&] {
+        f = walker_left(index % 8);
+        Shift(f, 1, -1);
+    };
+    if (index >= 8)
+        Paint_facing_right(f, paint);
+    else
+        paint();
 }
 
 // Anglerfish laser: 0 just fired to the right (muzzle flash at the left), 2

@@ -23,7 +23,7 @@ void paint_whale(Canvas& f, int index, Forge_rng&)
                  Gradient({90, 14}, {110, 30}, HUE_BLUE, 6, 3));
     // Body: a long lit ellipse, the belly in pale grooves.
     Body(f, 48, 21, 44, 15, HUE_BLUE, 1, 8);
-    Fill_polygon(f, {{80, 14}, {96, 19}, {96, 23}, {80, 30}}, Sphere_light(48, 21, 50, 15, HUE_BLUE, 1, 8));
+    Fill_polygon(f, {{80, 14}, {96, 19}, {96, 23}, {80, 30}}, Lit(48, 21, 50, 15, HUE_BLUE, 1, 8));
     for (int k = 0; k < 6; ++k) {
         const double y = 26 + k * 1.6;
         Draw_line(f, 10 + k * 2, y, 58 - k * 4, y + 1, 1, Shade(HUE_ICE, 7 - k / 2));
@@ -33,14 +33,14 @@ void paint_whale(Canvas& f, int index, Forge_rng&)
     Eye(f, 18, 19, 2.2, -0.3, 0.1);
     Draw_line(f, 8, 24, 24, 26, 1, Shade(HUE_NAVY, 3));  // mouth
     Fill_rect(f, 40, 7, 44, 8, Shade(HUE_NAVY, 2));
-    Bevel(f, 1, 1);
+    Lit_bevel(f, 1, 1);
     Finish(f);
     Shift(f, -1, -2);  // inside the 113 by 39 pixels drawn
 }
 
 // Jellyfish swimming sideways: the bell leads and the tentacles stream
 // behind. 0 pulsing right, 1 gliding right, 2 gliding left, 3 pulsing left.
-void paint_jelly(Canvas& f, int index, Forge_rng& rng)
+void jelly_left(Canvas& f, int index, Forge_rng& rng)
 {
     const bool pulse = index == 0 || index == 3;
     // Drawn moving right; mirrored for left.
@@ -64,13 +64,20 @@ void paint_jelly(Canvas& f, int index, Forge_rng& rng)
                   Shade(HUE_VIOLET, 7));
     // The bell: a half dome facing the way it swims.
     Canvas bell(f.w, f.h);
-    Fill_ellipse(bell, bell_x, 15.5, bell_rx, bell_ry, Sphere_light(bell_x, 15.5, bell_rx, bell_ry, HUE_PINK, 3, 9));
+    Fill_ellipse(bell, bell_x, 15.5, bell_rx, bell_ry, Lit(bell_x, 15.5, bell_rx, bell_ry, HUE_PINK, 3, 9));
     Fill_rect(bell, 0, 0, int(bell_x - bell_rx * 0.45), f.h, 0);
     Draw_ellipse(bell, bell_x + 1, 15.5, bell_rx * 0.55, bell_ry * 0.6, 1, Shade(HUE_PINK, 9));
     Blit(f, bell, 0, 0);
-    Bevel(f, 1, 1);
+    Lit_bevel(f, 1, 1);
     Finish(f);
-    if (index >= 2) Mirror_drawn(f);  // inside the 51 by 30 pixels drawn
+}
+
+void paint_jelly(Canvas& f, int index, Forge_rng& rng)
+{
+    if (index >= 2)
+        Paint_facing_right(f, [&] { jelly_left(f, index, rng); });  // inside the 51 by 30 pixels drawn
+    else
+        jelly_left(f, index, rng);
 }
 
 // A puffer inside the box (x0, y0)-(x0 + bw, y0 + bh), facing as `face`
@@ -114,9 +121,9 @@ void puffer(Canvas& c, double puff, const Facing& face, double x0, double y0, do
     }
     // The body: a warm yellow back over a pale belly.
     const double bcx = face.x(cx);
-    Fill_ellipse(c, bcx, cy, rx, ry, Sphere_light(bcx, cy, rx, ry, HUE_GOLD, 2, 8));
+    Fill_ellipse(c, bcx, cy, rx, ry, Lit(bcx, cy, rx, ry, HUE_GOLD, 2, 8));
     Fill_ellipse(c, bcx + face.dx(rx * 0.05), cy + ry * 0.42, rx * 0.82, ry * 0.5,
-                 Sphere_light(bcx, cy + ry * 0.2, rx * 0.9, ry * 0.8, HUE_SAND, 4, 9));
+                 Lit(bcx, cy + ry * 0.2, rx * 0.9, ry * 0.8, HUE_SAND, 4, 9));
     // Dark saddle spots on the back.
     for (int k = 0; k < 5; ++k) {
         const double px = cx - rx * 0.25 + k * rx * 0.24, py = cy - ry * (0.45 - (k % 2) * 0.22);
@@ -142,7 +149,7 @@ void paint_puffer(Canvas& f, int index, Forge_rng&)
     static constexpr double puff[3] = {1.0, 0.5, 0.0};
     const Facing face{index >= 3, 75};
     puffer(f, puff[index % 3], face, 2, 2, 71, 51);
-    Bevel(f, 1, 1);
+    Lit_bevel(f, 1, 1);
     Finish(f);
 }
 
@@ -155,7 +162,7 @@ void paint_baby_puffer(Canvas& f, int index, Forge_rng&)
 }
 
 // Anglerfish facing left: a dark orange fish with a big jaw and a glowing lure.
-void paint_angler(Canvas& f, int index, Forge_rng&)
+void angler_left(Canvas& f)
 {
     Fill_polygon(f, {{52, 18}, {68, 6}, {66, 20}, {68, 34}}, Gradient({60, 6}, {66, 34}, HUE_ORANGE, 6, 2));
     Fill_polygon(f, {{30, 8}, {44, 2}, {50, 12}}, Shade(HUE_ORANGE, 4));  // dorsal fin
@@ -174,12 +181,19 @@ void paint_angler(Canvas& f, int index, Forge_rng&)
     std::vector<Pt> stalk = {{30, 8}, {22, 1}, {12, 2}, {6, 7}};
     for (size_t i = 0; i + 1 < stalk.size(); ++i)
         Draw_line(f, stalk[i].x, stalk[i].y, stalk[i + 1].x, stalk[i + 1].y, 1, Shade(HUE_BROWN, 5));
-    Bevel(f, 1, 1);
+    Lit_bevel(f, 1, 1);
     Finish(f);
     Fill_ellipse(f, 5, 9, 3.2, 3.2, Shade(HUE_LIME, 8));
     Fill_ellipse(f, 5, 9, 1.6, 1.6, PAL_WHITE);
     Shift(f, -1, 1);  // inside the 69 by 39 pixels drawn
-    if (index == 1) Mirror_drawn(f);
+}
+
+void paint_angler(Canvas& f, int index, Forge_rng&)
+{
+    if (index == 1)
+        Paint_facing_right(f, [&] { angler_left(f); });
+    else
+        angler_left(f);
 }
 
 // Squid, head to the left and arms streaming right. swim 0..2 opens and
@@ -211,11 +225,11 @@ Canvas squid_left(int swim, bool dash)
     Fill_polygon(c, {{mx - mrx - 4, cy}, {mx - mrx + 6, cy - mry - 7}, {mx - mrx + 12, cy - mry + 1}}, Shade(HUE_VIOLET, 5));
     Fill_polygon(c, {{mx - mrx - 4, cy}, {mx - mrx + 6, cy + mry + 7}, {mx - mrx + 12, cy + mry - 1}}, Shade(HUE_VIOLET, 3));
     Body(c, mx, cy, mrx, mry, HUE_VIOLET, 1, 9);
-    Fill_ellipse(c, 42, cy, 7, 8, Sphere_light(42, cy, 7, 8, HUE_VIOLET, 2, 8));
+    Fill_ellipse(c, 42, cy, 7, 8, Lit(42, cy, 7, 8, HUE_VIOLET, 2, 8));
     // Spots on the mantle.
     for (int k = 0; k < 5; ++k) c.set(int(mx - mrx * 0.6 + k * mrx * 0.3), int(cy - mry * 0.4 + (k % 2) * 3), Shade(HUE_PINK, 8));
     Eye(c, 41, cy - 3, 3.2, 0.2, 0.1);
-    Bevel(c, 1, 1);
+    Lit_bevel(c, 1, 1);
     Finish(c);
     return c;
 }
@@ -225,8 +239,11 @@ void paint_squid(Canvas& f, int index, Forge_rng&)
     // 0-2 swimming (head left), 3 the dash pose, 4-6 swimming the other
     // way, 7 the dash pose the other way.
     const bool dash = index == 3 || index == 7;
-    f = squid_left(index % 4 == 3 ? 0 : index % 4, dash);
-    if (index >= 4) Mirror_drawn(f);
+    const int swim = index % 4 == 3 ? 0 : index % 4;
+    if (index >= 4)
+        Paint_facing_right(f, [&] { f = squid_left(swim, dash); });
+    else
+        f = squid_left(swim, dash);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ Canvas small_diver_right(int step)
     Draw_ellipse(c, 15, hy, 6.5, 6.5, 1, Shade(HUE_GOLD, 7));
     c.set(12, int(hy) - 3, PAL_WHITE);
     c.set(13, int(hy) - 4, PAL_WHITE);
-    Bevel(c, 1, 1);
+    Lit_bevel(c, 1, 1);
     Finish(c);
     return c;
 }
@@ -60,9 +60,14 @@ void paint_small_diver(Canvas& f, int index, Forge_rng&)
 {
     // 0-4 walking right, 5-9 walking left.
     // Drawn 28 by 39: the boots' soles on the last row drawn.
-    f = small_diver_right(index % 5);
-    Shift(f, 0, -1);
-    if (index >= 5) Mirror_drawn(f);
+    auto paint = [&] {
+        f = small_diver_right(index % 5);
+        Shift(f, 0, -1);
+    };
+    if (index >= 5)
+        Paint_facing_right(f, paint);  // the walk to the left, lit from the same side
+    else
+        paint();
 }
 
 // A scuba diver swimming left, pulse gun held out in front; kick 0..3.
@@ -76,13 +81,13 @@ Canvas scuba_left(int kick)
     // Legs and body in a black and azure wetsuit.
     Draw_line(c, 40, 11, 54, 10 + k, 4, Shade(HUE_BLUE, 4));
     Draw_line(c, 40, 12, 54, 13 - k, 4, Shade(HUE_BLUE, 5));
-    Fill_ellipse(c, 31, 11, 12, 4.8, Sphere_light(31, 11, 12, 4.8, HUE_BLUE, 2, 8));
+    Fill_ellipse(c, 31, 11, 12, 4.8, Lit(31, 11, 12, 4.8, HUE_BLUE, 2, 8));
     Draw_line(c, 22, 9, 40, 9, 1, Shade(HUE_CYAN, 8));
     // Tank on the back.
     Fill_rect(c, 26, 3, 40, 7, Shade(HUE_GOLD, 6));
     Fill_ramp(c, 26, 3, 40, 7, HUE_GOLD, 8, 4, true);
     // Head with mask.
-    Fill_ellipse(c, 16, 10, 4.5, 4.2, Sphere_light(16, 10, 4.5, 4.2, HUE_BLUE, 2, 7));
+    Fill_ellipse(c, 16, 10, 4.5, 4.2, Lit(16, 10, 4.5, 4.2, HUE_BLUE, 2, 7));
     Fill_rect(c, 12, 8, 17, 11, Shade(HUE_CYAN, 7));
     c.set(13, 8, PAL_WHITE);
     // Arms forward to the gun.
@@ -90,7 +95,7 @@ Canvas scuba_left(int kick)
     Fill_rect(c, 4, 14, 14, 17, Shade(HUE_STEEL, 6));
     Fill_rect(c, 2, 15, 5, 17, Shade(HUE_PINK, 8));
     Fill_rect(c, 9, 17, 11, 18, Shade(HUE_STEEL, 4));
-    Bevel(c, 1, 1);
+    Lit_bevel(c, 1, 1);
     Finish(c);
     return c;
 }
@@ -98,13 +103,16 @@ Canvas scuba_left(int kick)
 void paint_scuba(Canvas& f, int index, Forge_rng&)
 {
     // 0-3 facing left, 4-7 facing right.
-    f = scuba_left(index % 4);  // inside the 69 by 20 pixels drawn
-    if (index >= 4) Mirror_drawn(f);
+    // Inside the 69 by 20 pixels drawn.
+    if (index >= 4)
+        Paint_facing_right(f, [&] { f = scuba_left(index % 4); });
+    else
+        f = scuba_left(index % 4);
 }
 
 // A hard-hat diver facing left: brass helmet, teal canvas suit, lead boots,
 // a harpoon gun.
-void paint_diver(Canvas& f, int index, Forge_rng&)
+Canvas diver_left()
 {
     Canvas c(38, 44);
     // Legs and boots.
@@ -128,10 +136,18 @@ void paint_diver(Canvas& f, int index, Forge_rng&)
     Draw_line(c, 17, 20, 8, 24, 3, Shade(HUE_TEAL, 6));
     Fill_rect(c, 5, 22, 12, 25, Shade(HUE_STEEL, 6));
     Fill_polygon(c, {{2.5, 23.5}, {5.5, 21.5}, {5.5, 25.5}}, Shade(HUE_GREY, 8));
-    Bevel(c, 1, 1);
+    Lit_bevel(c, 1, 1);
     Finish(c);
-    if (index == 1) Mirror_drawn(c);  // inside the 37 by 43 pixels drawn
-    f = c;
+    return c;
+}
+
+void paint_diver(Canvas& f, int index, Forge_rng&)
+{
+    // Inside the 37 by 43 pixels drawn.
+    if (index == 1)
+        Paint_facing_right(f, [&] { f = diver_left(); });
+    else
+        f = diver_left();
 }
 
 }  // namespace
