@@ -1,5 +1,6 @@
-// Enemy machines: attack subs, mini subs, sub pods, mines, depth charges,
-// walkers, and the enemy shots (anglerfish lasers, bullets).
+// Enemy machines: mines, depth charges, walkers and the enemy shots
+// (anglerfish lasers, bullets); the sheets of the subs and pods, whose
+// models are in sub_models.cpp.
 #include <cmath>
 
 #include "art/art_kit.h"
@@ -8,105 +9,6 @@
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
-
-// Attack sub facing left: a blunt maroon hunter with a red eye-port, a
-// conning tower and a claw hanging under it to carry small divers off.
-Canvas attack_sub_left()
-{
-    Canvas c(81, 35);
-    // Tail rudder and screw at the right.
-    Fill_polygon(c, {{62, 15}, {74, 4}, {77, 6}, {71, 17}}, Gradient({70, 4}, {74, 17}, HUE_MAROON, 7, 3));
-    Fill_polygon(c, {{62, 20}, {74, 30}, {77, 28}, {71, 18}}, Gradient({70, 18}, {74, 30}, HUE_MAROON, 5, 2));
-    Fill_rect(c, 71, 14, 77, 22, Shade(HUE_STEEL, 5));
-    // Hull.
-    Body(c, 36, 18, 32, 10, HUE_MAROON, 1, 9);
-    Fill_polygon(c, {{8, 12}, {2, 18}, {8, 25}}, Lit(36, 18, 36, 11, HUE_MAROON, 1, 9));
-    // Conning tower.
-    Fill_polygon(c, {{30, 9}, {33, 2}, {49, 2}, {52, 9}}, Gradient({33, 2}, {50, 9}, HUE_MAROON, 8, 4));
-    Fill_rect(c, 36, 4, 46, 6, Shade(HUE_GOLD, 8));
-    Blink_lamp(c, 47, 3, 2);
-    // Armour bands and rivets.
-    for (int x : {22, 50}) Draw_line(c, x, 9, x, 27, 2, Shade(HUE_RUST, 4));
-    for (int x = 14; x < 62; x += 6) c.set(x, 23, Shade(HUE_RUST, 8));
-    // The eye-port glowing at the nose.
-    Fill_ellipse(c, 13, 16, 4.5, 4, Shade(HUE_RED, 3));
-    Fill_ellipse(c, 13, 16, 3, 2.6, Lit(13, 16, 3, 2.6, HUE_RED, 6, 9));
-    c.set(12, 15, PAL_WHITE);
-    // The claw.
-    Draw_line(c, 38, 27, 38, 29.5, 2, Shade(HUE_STEEL, 4));
-    Draw_line(c, 38, 29.5, 33, 31, 1.6, Shade(HUE_STEEL, 6));
-    Draw_line(c, 38, 29.5, 43, 31, 1.6, Shade(HUE_STEEL, 6));
-    Lit_bevel(c, 1, 1);
-    Finish(c);
-    return c;
-}
-
-void paint_attack_sub(Canvas& f, int index, Forge_rng&)
-{
-    // 0 facing left, 1 facing right.
-    if (index == 1)
-        Paint_facing_right(f, [&] { f = attack_sub_left(); });  // inside the 80 by 34 pixels drawn
-    else
-        f = attack_sub_left();
-}
-
-// Mini sub facing right with its screw turning: frames 0-7 right, 8-15 left.
-Canvas mini_sub_right(int phase)
-{
-    Canvas c(24, 15);
-    // Drawn 23 by 14: everything inside 1..21 by 1..12 with its outline.
-    Body(c, 12.5, 8, 7.5, 3.9, HUE_LIME, 1, 9);
-    Fill_polygon(c, {{18, 5.5}, {21, 8}, {18, 10.5}}, Lit(12.5, 8, 9, 4.2, HUE_LIME, 1, 9));
-    Glass(c, 14.5, 6.5, 2.4, 1.8, HUE_CYAN);
-    Fill_rect(c, 9, 2, 13, 5, Shade(HUE_OLIVE, 6));
-    // Screw: a blade seen edge-on turning through eight positions.
-    const double s = std::cos(phase * PI / 4);
-    Fill_rect(c, 3, 7, 6, 9, Shade(HUE_STEEL, 5));
-    Fill_ellipse(c, 3.5, 8, 1.1, 0.5 + 2.9 * std::fabs(s), Shade(HUE_STEEL, s > 0 ? 8 : 4));
-    if (phase < 4) Blink_lamp(c, 10, 3, 1);
-    Lit_bevel(c, 1, 1);
-    Finish(c);
-    return c;
-}
-
-void paint_mini_sub(Canvas& f, int index, Forge_rng&)
-{
-    // The right-facing sub is drawn first; the left one keeps its light on
-    // the upper left too (the painting is lit from the right, then mirrored).
-    if (index >= 8)
-        Paint_facing_right(f, [&] { f = mini_sub_right(index % 8); });
-    else
-        f = mini_sub_right(index % 8);
-}
-
-// Sub pod: a bronze egg of the mini subs, a dark belt round its middle whose
-// ports (the mini subs' lime glow inside) turn round.
-void paint_sub_pod(Canvas& f, int index, Forge_rng&)
-{
-    // Side fins.
-    // Drawn 32 by 29: the pod's middle at (15.5, 15).
-    Fill_polygon(f, {{4, 15}, {2, 9}, {7, 11}}, Shade(HUE_BROWN, 5));
-    Fill_polygon(f, {{27, 15}, {29, 9}, {24, 11}}, Shade(HUE_BROWN, 3));
-    Body(f, 15.5, 15.5, 12.5, 11.5, HUE_BROWN, 1, 9);
-    // The belt: a darker band following the ball's curve.
-    Fill_ellipse(f, 15.5, 15.5, 12.5, 11.5, [&](int x, int y) {
-        const uint8_t p = f.get(x, y);
-        return std::fabs(y + 0.5 - 15) < 3.2 ? Shade_shift(Shade(HUE_RUST, Shade_of(p).level), -2) : p;
-    });
-    // Eight ports round the belt; the lit one walks round.
-    for (int k = 0; k < 8; ++k) {
-        const double a = (k + index * 0.5) * PI / 4;
-        const double x = 15.5 + std::cos(a) * 10, z = std::sin(a);
-        if (z < 0.05) continue;  // behind
-        const bool lit = k == 0;
-        Fill_ellipse(f, x, 15.5, 0.6 + 1.4 * z, 2, lit ? Shade(HUE_LIME, 9) : Shade(HUE_LIME, 5));
-    }
-    // Cap and lamp.
-    Fill_ellipse(f, 15.5, 5, 4.5, 2.2, Lit(15.5, 5, 4.5, 2.2, HUE_SAND, 4, 9));
-    Blink_lamp(f, 15, 2, 2);
-    Lit_bevel(f, 1, 1);
-    Finish(f);
-}
 
 // Sea mine: a dark steel ball with red-tipped horns turning slowly and a
 // blinking lamp.
@@ -238,9 +140,9 @@ void paint_bullet(Canvas& f, int index, Forge_rng&)
 std::vector<Sheet_def> Machine_sheets()
 {
     return {
-        {"atksub3.BMP", 81, 35, Cells_row(2), paint_attack_sub},
-        {"minisub2.BMP", 24, 15, Cells_join(Cells_row(8, 0), Cells_row(8, 1)), paint_mini_sub},
-        {"subpod.BMP", 33, 30, Cells_row(8), paint_sub_pod},
+        {"atksub3.BMP", 81, 35, Cells_row(2), Paint_attack_sub},
+        {"minisub2.BMP", 24, 15, Cells_join(Cells_row(8, 0), Cells_row(8, 1)), Paint_mini_sub},
+        {"subpod.BMP", 33, 30, Cells_row(8), Paint_sub_pod},
         {"mine3.BMP", 42, 44, Cells_row(5), paint_mine},
         {"dcharge4.BMP", 53, 29, Cells_row(1), paint_depth_charge},
         {"walker2.BMP", 63, 56, Cells_join(Cells_row(8, 0), Cells_row(8, 1)), paint_walker},
