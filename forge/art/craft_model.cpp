@@ -40,12 +40,11 @@ uint8_t craft_paint(const Model_part& part, Vec3 p, double light, int px, int py
 void Craft_model_render(Canvas& c, double yaw_degrees, double pitch_degrees, double scale, double origin_row,
                         double pivot, double origin_column)
 {
-    Model_view view;
-    view.yaw = yaw_degrees;
-    view.pitch = pitch_degrees;
-    view.pivot = pivot;
-    view.scale = scale;
-    view.origin_row = origin_row;
-    view.origin_column = origin_column;
+    const Model_view view{.yaw = yaw_degrees,
+                          .pitch = pitch_degrees,
+                          .pivot = pivot,
+                          .scale = scale,
+                          .origin_column = origin_column,
+                          .origin_row = origin_row};
     Model_render(c, craft_parts(), view, craft_paint);
 }

@@ -112,13 +112,12 @@ std::vector<Model_part> mini_sub_parts(double screw_degrees)
 void Paint_attack_sub(Canvas& f, int index, Forge_rng&)
 {
     // 0 facing left, 1 facing right; inside the 80 by 34 pixels drawn.
-    Model_view view;
     // Turned a little, its flank toward the light on either facing, so the
     // screw's disc shows.
-    view.yaw = index == 0 ? 164 : -16;
-    view.scale = 1.04;
-    view.origin_row = 18.3;
-    view.origin_column = index == 0 ? 36.5 : 42.5;
+    const Model_view view{.yaw = index == 0 ? 164.0 : -16.0,
+                          .scale = 1.04,
+                          .origin_column = index == 0 ? 36.5 : 42.5,
+                          .origin_row = 18.3};
     Model_render(f, attack_sub_parts(index == 0 ? 15 : 75), view, attack_sub_paint);
     Finish(f);
 }
@@ -126,12 +125,8 @@ void Paint_attack_sub(Canvas& f, int index, Forge_rng&)
 void Paint_sub_pod(Canvas& f, int index, Forge_rng&)
 {
     // Eight frames of a slow turn; inside the 32 by 29 pixels drawn.
-    Model_view view;
-    view.yaw = index * 45.0 / 8;
-    view.elevation = 22;
-    view.scale = 1.02;
-    view.origin_row = 15.5;
-    view.origin_column = 15.5;
+    const Model_view view{
+        .yaw = index * 45.0 / 8, .elevation = 22, .scale = 1.02, .origin_column = 15.5, .origin_row = 15.5};
     Model_render(f, sub_pod_parts(), view, sub_pod_paint);
     Finish(f);
 }
@@ -140,11 +135,7 @@ void Paint_mini_sub(Canvas& f, int index, Forge_rng&)
 {
     // 0-7 facing right, 8-15 facing left, the screw a quarter turn further
     // each frame (the blades repeat every half turn); inside 23 by 14.
-    Model_view view;
-    view.yaw = index < 8 ? 0 : 180;
-    view.scale = 1.0;
-    view.origin_row = 7.5;
-    view.origin_column = 11.5;
+    const Model_view view{.yaw = index < 8 ? 0.0 : 180.0, .scale = 1.0, .origin_column = 11.5, .origin_row = 7.5};
     Model_render(f, mini_sub_parts((index % 8) * 22.5), view);
     Finish(f);
 }
