@@ -1,5 +1,6 @@
 // The HUD: the tray across the top of the screen with its radar window, the
 // weapon indicator and the radar blip of a diver in danger.
+#include <algorithm>
 #include <cmath>
 
 #include "art/art_kit.h"
@@ -28,17 +29,22 @@ const Text_style LABEL{"DejaVu Sans:bold", 8, false};
 
 void label(Canvas& c, int x, int y, const char* text) { Draw_text(c, x, y, text, LABEL, Shade(HUE_ICE, 8)); }
 
-// A label centred under a box from x0 to x1 (exclusive), in a smaller size
-// when it would run past the box's own width plus `spill` pixels each side.
-void label_under(Canvas& c, int x0, int x1, int y, const char* text, int spill)
+// The largest label size, at most the tray's own, whose text fits `width`.
+int fitting_size(const char* text, int width)
 {
     Text_style style = LABEL;
     int w = 0, h = 0;
+    for (Text_size(text, style, &w, &h); w > width && style.size > 6; Text_size(text, style, &w, &h)) --style.size;
+    return style.size;
+}
+
+// A label of `size` centred under a box from x0 to x1 (exclusive).
+void label_under(Canvas& c, int x0, int x1, int y, const char* text, int size)
+{
+    Text_style style = LABEL;
+    style.size = size;
+    int w = 0, h = 0;
     Text_size(text, style, &w, &h);
-    while (w > x1 - x0 + 2 * spill && style.size > 6) {
-        --style.size;
-        Text_size(text, style, &w, &h);
-    }
     Draw_text(c, x0 + (x1 - x0 - w) / 2, y, text, style, Shade(HUE_ICE, 8));
 }
 
@@ -95,9 +101,11 @@ void paint_tray(Canvas& c, int, Forge_rng& rng)
     // Ammunition (at 502, 13) and smart bombs (at 535, 13).
     recess(c, 499, 12, 529, 34, Shade(HUE_NAVY, 0));
     recess(c, 533, 12, 556, 34, Shade(HUE_NAVY, 0));
-    // Their labels centred under them, kept apart.
-    label_under(c, 499, 529, 38, "AMMO", 1);
-    label_under(c, 533, 556, 38, "SMART", 3);
+    // Their labels centred under them in one size, kept apart (each no
+    // wider than its box and a little of the gap beside it).
+    const int size = std::min(fitting_size("AMMO", 32), fitting_size("SMART", 29));
+    label_under(c, 499, 529, 38, "AMMO", size);
+    label_under(c, 533, 556, 38, "SMART", size);
     // The cloak gauge: a bright bar, covered from the left as it is used.
     label(c, 566, 13, "CLOAK");
     Fill_rect(c, GAUGE_X0 - 2, GAUGE_Y0 - 2, GAUGE_X1 + 2, GAUGE_Y1 + 2, PAL_OUTLINE);

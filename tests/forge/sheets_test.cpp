@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/palette.h"
 #include "forge/bmp_reader.h"
 #include "platform/bitmap.h"
 #include "platform/bob.h"
@@ -328,4 +329,31 @@ TEST(ForgedSheets, ExplosionsGrowFromDimEmbers)
     EXPECT_LT(brightest[0], 170);
     EXPECT_LT(brightest[1], 190);
     EXPECT_GT(brightest[6], 220);
+}
+
+// The tray's "AMMO" and "SMART" read as two words: under their boxes the
+// label's letters form two groups of columns with a clear gap between them.
+TEST(ForgedSheets, TrayLabelsUnderTheCountsStandApart)
+{
+    const Read_bmp tray = Read_bmp_file(data_path("rbar.BMP"));
+    ASSERT_EQ(tray.error, "");
+    const uint8_t letters = Shade(HUE_ICE, 8);
+    std::vector<int> groups;  // first column of each group, then its last
+    for (int x = 490; x < 566; ++x) {
+        bool lettered = false;
+        for (int y = 36; y < 50; ++y) lettered |= tray.at(1 + x, 1 + y) == letters;
+        if (!lettered) continue;
+        if (groups.empty() || x > groups.back() + 1) {
+            if (!groups.empty() && x <= groups.back() + 2) {
+                groups.back() = x;  // a one-column gap inside a word
+                continue;
+            }
+            groups.push_back(x);
+            groups.push_back(x);
+        } else {
+            groups.back() = x;
+        }
+    }
+    ASSERT_EQ(groups.size(), 4u) << "expected two words";
+    EXPECT_GE(groups[2] - groups[1], 4) << "the words run together";
 }
