@@ -16,13 +16,15 @@ const std::vector<Model_part>& craft_parts()
         {{0, 0, 0}, {28, 9.5, 9.5}, HUE_GOLD, 1, 9, 1.0, false, false, 0, HULL},   // hull
         {{17, -0.5, 0}, {17, 7, 7}, HUE_GOLD, 1, 9, 1.0, false, false, 0, HULL},   // nose
         {{8, 6.5, 0}, {11, 6, 5.5}, HUE_CYAN, 2, 9},                               // canopy
-        {{-21, 9, 0}, {8, 9, 1.6}, HUE_GOLD, 1, 8, 0.85},                          // tail fin
+        // The tail fin, swept back, with the lamp at its tip.
+        {{-20.5, 9, 0}, {10.5, 4.8, 1.5}, HUE_GOLD, 1, 8, 0.9, false, false, 0, 0, -55},
+        {{-19, 5.5, 0}, {7, 2.6, 2.2}, HUE_GOLD, 1, 8, 0.9},                       // its root
         {{-13, -3, 11}, {9, 1.6, 6}, HUE_GOLD, 1, 8, 0.85},                        // wings
         {{-13, -3, -11}, {9, 1.6, 6}, HUE_GOLD, 1, 8, 0.85},
         {{-28, 0, 0}, {4, 6, 6}, HUE_STEEL, 1, 9},                                 // nozzle
         {{13, -9, 4}, {12, 2.4, 2.4}, HUE_STEEL, 1, 9},                            // gun pods
         {{13, -9, -4}, {12, 2.4, 2.4}, HUE_STEEL, 1, 9},
-        {{-25, 17.5, 0}, {1.8, 1.8, 1.8}, HUE_RED, 1, 9, 1.0, true},              // lamp on the fin
+        {{-25.2, 16.6, 0}, {1.8, 1.8, 1.8}, HUE_RED, 1, 9, 1.0, true},            // lamp on the fin
     };
     return parts;
 }

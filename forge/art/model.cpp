@@ -18,16 +18,18 @@ Vec3 unit(Vec3 a)
     return l > 0 ? a * (1 / l) : a;
 }
 
-// Turned about the x axis by (cos, sin).
+// Turned about the x axis by (cos, sin), and about the z axis.
 Vec3 roll_x(Vec3 v, double c, double s) { return {v.x, c * v.y - s * v.z, s * v.y + c * v.z}; }
+Vec3 tilt_z(Vec3 v, double c, double s) { return {c * v.x - s * v.y, s * v.x + c * v.y, v.z}; }
 
 // The nearest hit of a ray (o, d) in model space with a part: distance and
 // the outward normal in model space.
 bool hit(const Model_part& e, Vec3 o, Vec3 d, double* t_out, Vec3* normal)
 {
     const double rc = std::cos(-e.roll * DEG), rs = std::sin(-e.roll * DEG);
-    // Into the part's own frame (its roll undone about its centre).
-    const Vec3 oc = roll_x(o - e.centre, rc, rs), dl = roll_x(d, rc, rs);
+    const double tc = std::cos(-e.tilt * DEG), ts = std::sin(-e.tilt * DEG);
+    // Into the part's own frame (its tilt, then its roll, undone about its centre).
+    const Vec3 oc = roll_x(tilt_z(o - e.centre, tc, ts), rc, rs), dl = roll_x(tilt_z(d, tc, ts), rc, rs);
     const Vec3 os{oc.x / e.radii.x, oc.y / e.radii.y, oc.z / e.radii.z};
     const Vec3 ds{dl.x / e.radii.x, dl.y / e.radii.y, dl.z / e.radii.z};
     const double a = dot(ds, ds), b = 2 * dot(os, ds), c = dot(os, os) - 1;
@@ -38,7 +40,7 @@ bool hit(const Model_part& e, Vec3 o, Vec3 d, double* t_out, Vec3* normal)
     const Vec3 p = oc + dl * t;
     const Vec3 n = unit({p.x / (e.radii.x * e.radii.x), p.y / (e.radii.y * e.radii.y), p.z / (e.radii.z * e.radii.z)});
     *t_out = t;
-    *normal = roll_x(n, rc, -rs);
+    *normal = tilt_z(roll_x(n, rc, -rs), tc, -ts);
     return true;
 }
 

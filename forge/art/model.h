@@ -23,6 +23,7 @@ struct Model_part {
     bool glow = false;    // self-lit: its brightest levels whatever the light
     double roll = 0;      // degrees about the x axis through its centre (blades)
     int tag = 0;          // free for the painter (stripes, seams)
+    double tilt = 0;      // degrees about the z axis through its centre, nose up (swept fins); after the roll
 };
 
 // What a part's hit pixel shows: its colour from the light value (0..1+)
