@@ -24,10 +24,11 @@ std::vector<Model_part> attack_sub_parts(double screw_degrees)
         {{20, -0.3, 0}, {10, 6.8, 6.8}, HUE_MAROON, 1, 8, 1.0, false, false, 0, HULL}, // nose
         {{24.5, 1, 5.2}, {2.6, 2.4, 1.6}, HUE_RED, 5, 9, 1.0, false, true},             // eye-ports
         {{24.5, 1, -5.2}, {2.6, 2.4, 1.6}, HUE_RED, 5, 9, 1.0, false, true},
-        {{2, 8, 0}, {9, 5, 3}, HUE_MAROON, 1, 9, 0.95},                                // conning tower
-        {{2.5, 12.3, 0}, {6.5, 1.4, 2.3}, HUE_STEEL, 2, 9},                            // its cap
-        {{-2, 13.5, 0}, {0.8, 2.6, 0.8}, HUE_STEEL, 2, 9},                             // periscope
-        {{7, 13.7, 0}, {1.2, 1.2, 1.2}, HUE_RED, 1, 9, 1.0, true},                     // lamp
+        {{3, 8.5, 0}, {10, 6.2, 3.4}, HUE_MAROON, 1, 9, 0.95},                         // conning tower
+        {{3.5, 13.6, 0}, {7.2, 1.4, 2.6}, HUE_STEEL, 2, 9},                            // its cap
+        {{-1.5, 15, 0}, {0.8, 2.4, 0.8}, HUE_STEEL, 2, 9},                             // periscope
+        {{8.5, 15, 0}, {1.2, 1.2, 1.2}, HUE_RED, 1, 9, 1.0, true},                     // lamp
+        {{-8, 6.6, 0}, {14, 1.6, 2.2}, HUE_MAROON, 1, 8, 0.9},                         // deck ridge
         {{-31, 0, 0}, {4.5, 8.5, 0.9}, HUE_MAROON, 1, 8, 0.8},                         // tail planes
         {{-31, 0, 0}, {4.5, 0.9, 8.5}, HUE_MAROON, 1, 8, 0.8},
         {{-36.5, 0, 0}, {1.8, 2.1, 2.1}, HUE_STEEL, 2, 9},                             // screw hub
@@ -115,9 +116,9 @@ void Paint_attack_sub(Canvas& f, int index, Forge_rng&)
     // Turned a little, its flank toward the light on either facing, so the
     // screw's disc shows.
     const Model_view view{.yaw = index == 0 ? 164.0 : -16.0,
-                          .scale = 1.04,
+                          .scale = 1.0,
                           .origin_column = index == 0 ? 36.5 : 42.5,
-                          .origin_row = 18.3};
+                          .origin_row = 19};
     Model_render(f, attack_sub_parts(index == 0 ? 15 : 75), view, attack_sub_paint);
     Finish(f);
 }
