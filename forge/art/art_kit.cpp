@@ -52,6 +52,48 @@ void Body(Canvas& c, double cx, double cy, double rx, double ry, Hue hue, int lo
     Fill_ellipse(c, cx, cy, rx, ry, Lit(cx, cy, rx, ry, hue, lo, hi));
 }
 
+namespace {
+
+int drawn_neighbours(const Canvas& c, int x, int y)
+{
+    int n = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) n += (dx || dy) && c.get(x + dx, y + dy);
+    return n;
+}
+
+}  // namespace
+
+void Keep_pixel_count(Canvas& c, int target, int x0, int y0, int x1, int y1)
+{
+    const Canvas art = c;  // what was drawn before: the new pixels hang from it
+    for (int count = c.count_drawn(); count != target;) {
+        // Adding: the shadow side first, a second outline row under the
+        // silhouette, lowest first; then beside it on the right. Taking
+        // away: the outline pixels that stick out most.
+        int best_x = -1, best_y = -1, best = -1;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const uint8_t p = c.get(x, y);
+                int score = -1;
+                if (count < target && !p) {
+                    if (art.get(x, y - 1)) score = 2000 + y;
+                    else if (art.get(x - 1, y)) score = 1000 + y;
+                } else if (count > target && p == PAL_OUTLINE) {
+                    score = 8 - drawn_neighbours(c, x, y);
+                }
+                if (score > best) {
+                    best = score;
+                    best_x = x;
+                    best_y = y;
+                }
+            }
+        if (best_x < 0) return;  // no room left
+        c.set(best_x, best_y, count < target ? PAL_OUTLINE : PAL_TRANSPARENT);
+        count += count < target ? 1 : -1;
+    }
+}
+
 bool Drawn_box(const Canvas& c, int* x0, int* y0, int* x1, int* y1)
 {
     int ax = c.w, ay = c.h, bx = -1, by = -1;

@@ -89,5 +89,10 @@ void Body(Canvas& c, double cx, double cy, double rx, double ry, Hue hue, int lo
 // A text rendered big into its own canvas (coverage as one colour), cropped
 // to the drawn pixels.
 Canvas Text_mask(const std::string& text, const Text_style& style, uint8_t colour);
+// Brings the number of drawn pixels to `target` (inside x0..x1-1,
+// y0..y1-1): by a bolder outline on the shadow side (under the silhouette,
+// then to its right), or by taking away the outline pixels that stick out
+// most. For frames whose pixel count the game depends on.
+void Keep_pixel_count(Canvas& c, int target, int x0, int y0, int x1, int y1);
 // Bounding box of the drawn pixels; false when nothing is drawn.
 bool Drawn_box(const Canvas& c, int* x0, int* y0, int* x1, int* y1);

@@ -8,6 +8,12 @@
 
 namespace {
 
+// The cloaked craft is drawn as a shimmer, which draws two random numbers
+// for each of the frame's pixels: how many pixels each frame has is part of
+// how a game plays, and of every recording. These are the counts the game
+// has always played with.
+constexpr int CRAFT_PIXELS[6] = {1544, 1500, 1540, 1540, 1500, 1544};
+
 void paint_craft(Canvas& f, int index, Forge_rng&)
 {
     // 0 right level, 1 right diving, 2 right climbing, 3 left climbing,
@@ -15,10 +21,13 @@ void paint_craft(Canvas& f, int index, Forge_rng&)
     // flame's middle is drawn, and the craft pitches about it, so that a
     // dive or a climb keeps the fin, its beacon and the nose inside the 72
     // by 44 pixels the game draws.
-    static constexpr double pitch[6] = {0, -10, 10, 10, -10, 0};
+    static constexpr double pitch[6] = {0, -9, 9, 9, -9, 0};
     const bool right = index < 3;
-    Craft_model_render(f, right ? 0 : 180, pitch[index], 0.97, 20, -28, right ? 35 : 37);
+    Craft_model_render(f, right ? 0 : 180, pitch[index], 1.0, 20.5, -28, right ? 35.5 : 36.5, 1.02);
     Finish(f);
+    // The rest of the count as a bolder outline on the shadow side, inside
+    // the 72 by 44 pixels drawn.
+    Keep_pixel_count(f, CRAFT_PIXELS[index], 1, 1, 71, 43);
 }
 
 // A flame pointing right from its base at the left edge, `length` long.
@@ -47,13 +56,12 @@ void flame(Canvas& f, double length, double flicker, bool hot, Forge_rng& rng)
         }
         Fill_polygon(f, pts, Gradient({0, cy}, {len, cy}, hue, hi, lo));
     };
-    // As wide as the engine, inside rows 1..21 of the 23 drawn.
-    cone(length, 8, outer, 3, 8);
-    cone(length * 0.78, 5.8, mid, 5, 9);
-    cone(length * 0.5, 3.3, core, 7, 9);
+    cone(length, 10.5, outer, 3, 8);
+    cone(length * 0.78, 7.5, mid, 5, 9);
+    cone(length * 0.5, 4.2, core, 7, 9);
     // Sparks breaking off the tip.
     for (int i = 0; i < int(length / 10); ++i) {
-        const double x = length * rng.uniform(0.45, 1.0), y = cy + rng.uniform(-5, 5);
+        const double x = length * rng.uniform(0.45, 1.05), y = cy + rng.uniform(-6, 6);
         f.set(int(x), int(y), Shade(core, 9));
     }
 }
@@ -75,6 +83,11 @@ void paint_flame(Canvas& f, int index, Forge_rng& rng, bool hot)
     const int size = index < 4 ? 3 - index : index - 4;  // 0 smallest .. 3 largest
     const double length = hot ? 64 + size * 4.5 : 22 + size * 18;
     flame(f, length, index * 1.9, hot, rng);
+    // Moved up a row and (facing right) in a column, into the 79 by 23
+    // pixels the plain draw shows; nothing is lost, since the flame is also
+    // drawn as a shimmer, which draws two random numbers for each of its
+    // pixels: the count of pixels is part of how a game plays.
+    Shift(f, 0, -1);
     if (index >= 4) Mirror_drawn(f);
 }
 

@@ -12,4 +12,4 @@
 // which stays where it is; origin_column, when not negative, is the column of
 // its middle instead of c.w / 2.
 void Craft_model_render(Canvas& c, double yaw, double pitch, double scale, double origin_row, double pivot = 0,
-                        double origin_column = -1);
+                        double origin_column = -1, double stretch = 1);

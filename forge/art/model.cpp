@@ -85,7 +85,8 @@ void Model_render(Canvas& c, const std::vector<Model_part>& parts, const Model_v
     const Vec3 d = turn(v);
     for (int py = 0; py < c.h; ++py)
         for (int px = 0; px < c.w; ++px) {
-            const double sx = (px + 0.5 - column) / view.scale, sy = (view.origin_row - (py + 0.5)) / view.scale;
+            const double sx = (px + 0.5 - column) / view.scale;
+            const double sy = (view.origin_row - (py + 0.5)) / (view.scale * view.stretch);
             const Vec3 o = point_to_model(right * sx + u * sy - v * 100);
             double best = std::numeric_limits<double>::max();
             Vec3 n{};

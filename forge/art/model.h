@@ -36,6 +36,7 @@ struct Model_view {
     double pivot = 0;        // model x of the point the pitch turns about
     double elevation = 18;   // degrees the viewer looks down
     double scale = 1;        // pixels per model unit
+    double stretch = 1;      // the vertical scale relative to `scale`
     double origin_column = -1, origin_row = 0;  // where the model's middle lands (column -1: the middle)
 };
 

@@ -70,8 +70,8 @@ const std::vector<Sheet_case>& sheet_cases()
     static const std::vector<Sheet_case> cases = {
         {"sub6.BMP", 73, 45, row(3, 0) + row(3, 1)},
         {"gameover.BMP", 470, 159, column(12)},
-        {"thrust2.BMP", 80, 24, row(4, 0) + row(4, 1) + std::vector<Cell>{{0, 2}}, Shown::plain, {0, 1, 0, 1}},
-        {"thrust3.BMP", 80, 24, row(4, 0) + row(4, 1) + std::vector<Cell>{{0, 2}}, Shown::plain, {0, 1, 0, 1}},
+        {"thrust2.BMP", 80, 24, row(4, 0) + row(4, 1) + std::vector<Cell>{{0, 2}}, Shown::plain, {0, 1, 0, 0}},
+        {"thrust3.BMP", 80, 24, row(4, 0) + row(4, 1) + std::vector<Cell>{{0, 2}}, Shown::plain, {0, 1, 0, 0}},
         {"rotship.BMP", 79, 71, row(6, 0) + row(6, 1) + row(6, 2) + row(3, 3)},
         {"dudemm.BMP", 29, 40, row(5), Shown::plain, {1, 1, 1, 0}},
         {"minemm.BMP", 42, 44, row(5)},
@@ -356,4 +356,36 @@ TEST(ForgedSheets, TrayLabelsUnderTheCountsStandApart)
     }
     ASSERT_EQ(groups.size(), 4u) << "expected two words";
     EXPECT_GE(groups[2] - groups[1], 4) << "the words run together";
+}
+
+// The shimmer drawing (the engine flame, the cloaked craft) draws two random
+// numbers for every pixel of the frame it draws, so the number of pixels of
+// each of those frames is part of how a game plays and of every recording:
+// the forged frames keep the counts the game has been played with.
+TEST(ForgedSheets, ShimmerFramesKeepTheirPixelCounts)
+{
+    struct Counted {
+        const char* name;
+        std::vector<int> pixels;  // per loaded frame
+    };
+    const Counted counted[] = {
+        {"thrust2.BMP", {829, 661, 453, 252, 243, 465, 647, 848, 117}},
+        {"sub6.BMP", {1544, 1500, 1540, 1540, 1500, 1544}},
+    };
+    for (const Counted& c : counted) {
+        SCOPED_TRACE(c.name);
+        const Sheet_case* sc = nullptr;
+        for (const Sheet_case& s : sheet_cases())
+            if (std::string(s.name) == c.name) sc = &s;
+        ASSERT_NE(sc, nullptr);
+        const Read_bmp file = Read_bmp_file(data_path(c.name));
+        ASSERT_EQ(file.error, "");
+        const std::vector<std::vector<uint8_t>> frames = loaded_frames(file, *sc);
+        ASSERT_EQ(frames.size(), c.pixels.size());
+        for (size_t i = 0; i < frames.size(); ++i) {
+            int drawn = 0;
+            for (uint8_t p : frames[i]) drawn += p != 0;
+            EXPECT_EQ(drawn, c.pixels[i]) << "frame " << i;
+        }
+    }
 }
