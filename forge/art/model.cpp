@@ -53,12 +53,12 @@ uint8_t Model_shade(const Model_part& part, double light, int px, int py)
     return Shade_dithered(part.hue, light * part.dim, px, py, part.lo, part.hi);
 }
 
-void Model_render(Canvas& c, const std::vector<Model_part>& parts, const Model_view& view, Model_painter painter)
+void Model_trace(int w, int h, const std::vector<Model_part>& parts, const Model_view& view, const Model_hit& put)
 {
     const double yaw = view.yaw * DEG;
     const double cp = std::cos(view.pitch * DEG), sp = std::sin(view.pitch * DEG);
     const double elev = view.elevation * DEG;
-    const double column = view.origin_column < 0 ? c.w / 2.0 : view.origin_column;
+    const double column = view.origin_column < 0 ? w / 2.0 : view.origin_column;
     // Camera: looking along v, a little downward; screen up is u.
     const Vec3 v{0, -std::sin(elev), -std::cos(elev)};
     const Vec3 u{0, std::cos(elev), -std::sin(elev)};
@@ -69,12 +69,12 @@ void Model_render(Canvas& c, const std::vector<Model_part>& parts, const Model_v
     // side axis through the pivot. A point turns about the pivot, a
     // direction only turns.
     const Vec3 pivot{view.pivot, 0, 0};
-    auto turn = [&](Vec3 w) {
-        const Vec3 m{cy_ * w.x - sy_ * w.z, w.y, sy_ * w.x + cy_ * w.z};
+    auto turn = [&](Vec3 a) {
+        const Vec3 m{cy_ * a.x - sy_ * a.z, a.y, sy_ * a.x + cy_ * a.z};
         return Vec3{cp * m.x + sp * m.y, -sp * m.x + cp * m.y, m.z};
     };
-    auto point_to_model = [&](Vec3 w) {
-        const Vec3 m{cy_ * w.x - sy_ * w.z, w.y, sy_ * w.x + cy_ * w.z};
+    auto point_to_model = [&](Vec3 a) {
+        const Vec3 m{cy_ * a.x - sy_ * a.z, a.y, sy_ * a.x + cy_ * a.z};
         const Vec3 q = m - pivot;
         return Vec3{cp * q.x + sp * q.y, -sp * q.x + cp * q.y, q.z} + pivot;
     };
@@ -83,8 +83,8 @@ void Model_render(Canvas& c, const std::vector<Model_part>& parts, const Model_v
         return Vec3{cy_ * m.x + sy_ * m.z, m.y, -sy_ * m.x + cy_ * m.z};
     };
     const Vec3 d = turn(v);
-    for (int py = 0; py < c.h; ++py)
-        for (int px = 0; px < c.w; ++px) {
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px) {
             const double sx = (px + 0.5 - column) / view.scale;
             const double sy = (view.origin_row - (py + 0.5)) / (view.scale * view.stretch);
             const Vec3 o = point_to_model(right * sx + u * sy - v * 100);
@@ -104,7 +104,13 @@ void Model_render(Canvas& c, const std::vector<Model_part>& parts, const Model_v
             const Vec3 nw = to_world(n);
             const double diffuse = std::max(0.0, dot(nw, light));
             const double shine = std::pow(std::max(0.0, dot(unit(light - v), nw)), 24);
-            const double l = 0.18 + 0.72 * diffuse + 0.5 * shine;
-            c.set(px, py, painter ? painter(*part, o + d * best, l, px, py) : Model_shade(*part, l, px, py));
+            put(px, py, *part, o + d * best, 0.18 + 0.72 * diffuse + 0.5 * shine, 0.5 * shine);
         }
+}
+
+void Model_render(Canvas& c, const std::vector<Model_part>& parts, const Model_view& view, Model_painter painter)
+{
+    Model_trace(c.w, c.h, parts, view, [&](int px, int py, const Model_part& part, Vec3 hit, double light, double) {
+        c.set(px, py, painter ? painter(part, hit, light, px, py) : Model_shade(part, light, px, py));
+    });
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "common/canvas.h"
@@ -39,6 +40,13 @@ struct Model_view {
     double stretch = 1;      // the vertical scale relative to `scale`
     double origin_column = -1, origin_row = 0;  // where the model's middle lands (column -1: the middle)
 };
+
+// What the ray through pixel (x, y) met: the part, the hit point in model
+// units, the light there (0 .. about 1.4) and the specular part of it.
+using Model_hit = std::function<void(int x, int y, const Model_part& part, Vec3 hit, double light, double shine)>;
+
+// Casts a ray through every pixel of a w by h frame and reports each hit.
+void Model_trace(int w, int h, const std::vector<Model_part>& parts, const Model_view& view, const Model_hit& put);
 
 // Renders the parts into c (only the pixels a part covers are written).
 void Model_render(Canvas& c, const std::vector<Model_part>& parts, const Model_view& view,
