@@ -1,0 +1,13 @@
+// The forged game for the benchmarks that need it: the program's headless
+// host started on the forged data, every sprite, sound and scenery loaded as
+// the program loads them, and level GAME_LEVEL started through its intro.
+#pragma once
+
+// Level 10, "Under the City": the busiest scenery (five layers, the nearest
+// drawn in front of the play).
+constexpr int GAME_LEVEL = 10;
+
+// Once per process; false when the forged data are missing.
+bool Game_ready();
+// Level GAME_LEVEL started again, in play, the craft back in the middle.
+void Game_level_restart();
