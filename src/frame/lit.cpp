@@ -3,6 +3,7 @@
 // shows a random neighbouring screen pixel).
 #include "frame/lit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/bob.h"
@@ -36,94 +37,159 @@ double Squared_distance(float tr, float tg, float tb, const PALETTE_ENTRY& c)
 
 float Rule_distance(double squared) { return static_cast<float>(std::sqrt(squared)); }
 
-// The entries 1 to 254 in increasing order of brightness (red + green + blue),
-// for a search that walks outwards from a target's own brightness and stops
-// where no farther entry can come near enough. A target's distance to an
-// entry is at least |target brightness - entry brightness| / sqrt(3).
-struct SORTED_ENTRIES {
-    int count;
-    int index[LAST_ENTRY];
-    double brightness[LAST_ENTRY];
+// A target's distance to an entry is at least |a . (target - entry)| / |a|
+// for any direction a. The search sorts the entries 1 to 254 along a few
+// directions of 0s and 1s (each channel, each pair, all three), walks outwards
+// from a target's own place along the one closest to the direction in which
+// a row's targets move, and stops each way where no farther entry can come
+// near enough.
+constexpr int AXES = 7;
+constexpr int AXIS_CHANNELS[AXES][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
+constexpr int ENTRIES = LAST_ENTRY - FIRST_ENTRY + 1;
+
+struct AXIS_ORDER {
+    double inverse_ones;  // 1 / |a|^2
+    double key[ENTRIES];  // a . entry, increasing
+    double red[ENTRIES], green[ENTRIES], blue[ENTRIES];
+    int index[ENTRIES];
 };
-SORTED_ENTRIES sorted_entries;
+AXIS_ORDER axis_orders[AXES];
+
+// The distance from each entry to the nearest other entry: a target nearer
+// to an entry than half of that is nearer to it than to any other.
+double alone[LAST_ENTRY + 1];
+
+void Find_alone()
+{
+    for (int e = FIRST_ENTRY; e <= LAST_ENTRY; ++e) {
+        const PALETTE_ENTRY& c = game_palette[e];
+        double nearest = 1e300;
+        for (int other = FIRST_ENTRY; other <= LAST_ENTRY; ++other) {
+            if (other == e)
+                continue;
+            const PALETTE_ENTRY& o = game_palette[other];
+            const double dr = c.red - o.red, dg = c.green - o.green, db = c.blue - o.blue;
+            nearest = std::min(nearest, dr * dr + dg * dg + db * db);
+        }
+        alone[e] = std::sqrt(nearest);
+    }
+}
+
+double Axis_key(int axis, double r, double g, double b)
+{
+    const int* a = AXIS_CHANNELS[axis];
+    return a[0] * r + a[1] * g + a[2] * b;
+}
 
 void Sort_entries()
 {
-    SORTED_ENTRIES& se = sorted_entries;
-    se.count = 0;
-    for (int e = FIRST_ENTRY; e <= LAST_ENTRY; ++e) {
-        const PALETTE_ENTRY& c = game_palette[e];
-        const double b = static_cast<double>(c.red) + c.green + c.blue;
-        int at = se.count++;
-        for (; at > 0 && se.brightness[at - 1] > b; --at) {
-            se.brightness[at] = se.brightness[at - 1];
-            se.index[at] = se.index[at - 1];
+    for (int axis = 0; axis < AXES; ++axis) {
+        AXIS_ORDER& o = axis_orders[axis];
+        const int* a = AXIS_CHANNELS[axis];
+        o.inverse_ones = 1.0 / (a[0] + a[1] + a[2]);
+        int order[ENTRIES];
+        for (int i = 0; i < ENTRIES; ++i)
+            order[i] = FIRST_ENTRY + i;
+        auto key = [&](int e) {
+            const PALETTE_ENTRY& c = game_palette[e];
+            return Axis_key(axis, c.red, c.green, c.blue);
+        };
+        std::stable_sort(order, order + ENTRIES, [&](int x, int y) { return key(x) < key(y); });
+        for (int i = 0; i < ENTRIES; ++i) {
+            const PALETTE_ENTRY& c = game_palette[order[i]];
+            o.key[i] = key(order[i]);
+            o.red[i] = c.red;
+            o.green[i] = c.green;
+            o.blue[i] = c.blue;
+            o.index[i] = order[i];
         }
-        se.brightness[at] = b;
-        se.index[at] = e;
     }
+}
+
+// The axis most nearly along a colour's row of targets (its light values
+// scale the colour, a zero channel counting as 1).
+int Row_axis(const PALETTE_ENTRY& c)
+{
+    const double r = c.red ? c.red : 1, g = c.green ? c.green : 1, b = c.blue ? c.blue : 1;
+    int best = 0;
+    double best_cos = -1;
+    for (int axis = 0; axis < AXES; ++axis) {
+        const double cos = Axis_key(axis, r, g, b) * std::sqrt(axis_orders[axis].inverse_ones);
+        if (cos > best_cos) {
+            best_cos = cos;
+            best = axis;
+        }
+    }
+    return best;
 }
 
 // Every entry whose rule distance could equal the least one lies within this
 // of the least squared distance: the rule's single-precision distance merges
 // squared distances at most a few parts in ten million apart, far inside it.
-double Near_enough(double least) { return least * (1.0 + 1e-5) + 1e-9; }
+double Near_enough(double least) { return least * (1.0 + 1e-5) + 1e-6; }
 
 // The rule's answer (the lowest entry at the least single-precision distance,
 // as the plain search over entries 1 to 254 in order finds it), found by
-// visiting only the entries near the target's brightness. start is a
-// position in the sorted entries (the previous answer's) whose distance
-// bounds the search from the first step.
-int Nearest_entry(float tr, float tg, float tb, int* start)
+// visiting only the entries near the target along one axis. start is a
+// position in that axis's order (the previous answer's) whose distance
+// bounds the search from the first step; *middle is where the previous
+// target's key fell in that order (a row's keys only grow).
+int Nearest_entry(const AXIS_ORDER& o, int axis, float tr, float tg, float tb, int* start, int* middle_of_row)
 {
-    const SORTED_ENTRIES& se = sorted_entries;
-    const double key = static_cast<double>(tr) + tg + tb;
-    double visited[LAST_ENTRY];
-    int visited_at[LAST_ENTRY];
-    int n = 0;
-    double least = Squared_distance(tr, tg, tb, game_palette[se.index[*start]]);
-    // (key difference)^2 / 3 bounds the squared distance from below; the
-    // extra part in a million covers the rounding of both.
-    auto out_of_reach = [&](double b) {
-        const double k = key - b;
-        return k * k * (1.0 / 3.0) > Near_enough(least) * (1.0 + 1e-6);
+    const double r = tr, g = tg, b = tb;
+    const double key = Axis_key(axis, r, g, b);
+    auto distance = [&](int i) {
+        const double dr = r - o.red[i], dg = g - o.green[i], db = b - o.blue[i];
+        return dr * dr + dg * dg + db * db;  // as Squared_distance
     };
-    int hi = 0;
-    while (hi < se.count && se.brightness[hi] < key)
-        ++hi;
-    int lo = hi - 1;
-    while (lo >= 0 || hi < se.count) {
-        if (hi < se.count) {
-            if (out_of_reach(se.brightness[hi])) {
-                hi = se.count;
-            } else {
-                const double d = Squared_distance(tr, tg, tb, game_palette[se.index[hi]]);
-                least = d < least ? d : least;
-                visited[n] = d;
-                visited_at[n++] = hi++;
-            }
-        }
-        if (lo >= 0) {
-            if (out_of_reach(se.brightness[lo])) {
-                lo = -1;
-            } else {
-                const double d = Squared_distance(tr, tg, tb, game_palette[se.index[lo]]);
-                least = d < least ? d : least;
-                visited[n] = d;
-                visited_at[n++] = lo--;
-            }
-        }
-    }
-    const float best = Rule_distance(least);
-    const double near = Near_enough(least);
-    int answer = LAST_ENTRY + 1;
-    for (int i = 0; i < n; ++i) {
-        const int e = se.index[visited_at[i]];
-        if (visited[i] <= near && e < answer && Rule_distance(visited[i]) == best) {
+    // The answer so far over the entries visited: the least squared distance,
+    // its rule distance and the lowest entry at that rule distance.
+    int at = *start;
+    double least = distance(at);
+    int answer = o.index[at];
+    // Far nearer to the previous answer than to any other entry (the margins
+    // cover every rounding, of the rule's single precision too): it stays.
+    if (std::sqrt(least) * (2.0 + 1e-5) + 1e-3 < alone[answer])
+        return answer;
+    float best = Rule_distance(least);
+    double near = Near_enough(least);
+    double reach = near * (1.0 + 1e-6);  // the extra part in a million covers the keys' rounding
+    auto visit = [&](int i) {
+        const double d = distance(i);
+        if (d > near)
+            return;
+        const float rule = Rule_distance(d);
+        const int e = o.index[i];
+        if (rule < best || (rule == best && e < answer)) {
+            best = rule;
             answer = e;
-            *start = visited_at[i];
+            at = i;
         }
+        if (d < least) {
+            least = d;
+            near = Near_enough(least);
+            reach = near * (1.0 + 1e-6);
+        }
+    };
+    int middle = *middle_of_row;
+    while (middle > 0 && o.key[middle - 1] >= key)
+        --middle;
+    while (middle < ENTRIES && o.key[middle] < key)
+        ++middle;
+    *middle_of_row = middle;
+    for (int i = middle; i < ENTRIES; ++i) {
+        const double k = o.key[i] - key;
+        if (k * k * o.inverse_ones > reach)
+            break;
+        visit(i);
     }
+    for (int i = middle - 1; i >= 0; --i) {
+        const double k = key - o.key[i];
+        if (k * k * o.inverse_ones > reach)
+            break;
+        visit(i);
+    }
+    *start = at;
     return answer;
 }
 
@@ -159,13 +225,16 @@ int Prepare(const BOB* sprite, SURFACE* dest, const SURFACE** frame, int* w, int
 void Light_table_build()
 {
     Sort_entries();
+    Find_alone();
     for (int d = 0; d < 256; ++d) {
         const PALETTE_ENTRY& c = game_palette[d];
+        const int axis = Row_axis(c);
         int start = 0;  // each answer starts the search of the next light value
+        int middle = 0;
         for (int s = 0; s < 256; ++s) {
             const double f = s * static_cast<double>(LIGHT_STEP) + LIGHT_BASE;
-            light_table[d][s] = static_cast<uint32_t>(
-                Nearest_entry(Light_target(c.red, f), Light_target(c.green, f), Light_target(c.blue, f), &start));
+            light_table[d][s] = static_cast<uint32_t>(Nearest_entry(
+                axis_orders[axis], axis, Light_target(c.red, f), Light_target(c.green, f), Light_target(c.blue, f), &start, &middle));
         }
     }
 }
