@@ -24,17 +24,9 @@ float Light_target(uint8_t channel, double f)
     return static_cast<float>(channel != 0 ? channel * f : f);
 }
 
-// The distance the search compares, from one target to one entry: squared in
-// double precision, then its square root kept in single precision like the
-// best, so that an exact tie never replaces the lower entry.
-double Squared_distance(float tr, float tg, float tb, const PALETTE_ENTRY& c)
-{
-    const double dr = static_cast<double>(tr) - c.red;
-    const double dg = static_cast<double>(tg) - c.green;
-    const double db = static_cast<double>(tb) - c.blue;
-    return dr * dr + dg * dg + db * db;
-}
-
+// The rule's distance from a target to an entry: squared in double
+// precision, its square root then kept in single precision like the best,
+// so that an exact tie never replaces the lower entry.
 float Rule_distance(double squared) { return static_cast<float>(std::sqrt(squared)); }
 
 // A target's distance to an entry is at least |a . (target - entry)| / |a|
@@ -138,9 +130,9 @@ int Nearest_entry(const AXIS_ORDER& o, int axis, float tr, float tg, float tb, i
 {
     const double r = tr, g = tg, b = tb;
     const double key = Axis_key(axis, r, g, b);
-    auto distance = [&](int i) {
+    auto distance = [&](int i) {  // squared, in double precision
         const double dr = r - o.red[i], dg = g - o.green[i], db = b - o.blue[i];
-        return dr * dr + dg * dg + db * db;  // as Squared_distance
+        return dr * dr + dg * dg + db * db;
     };
     // The answer so far over the entries visited: the least squared distance,
     // its rule distance and the lowest entry at that rule distance.
