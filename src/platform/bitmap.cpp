@@ -12,7 +12,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/keyed_row.h"
+#include "platform/pixel_rows.h"
 
 static char data_dir[1024] = "";
 

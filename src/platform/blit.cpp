@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "platform/display.h"
-#include "platform/keyed_row.h"
+#include "platform/pixel_rows.h"
 #include "platform/spans.h"
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "platform/clock.h"
 #include "platform/host/host.h"
+#include "platform/pixel_rows.h"
 #include "platform/spans.h"
 
 SURFACE* primary_surface = nullptr;
@@ -338,10 +339,6 @@ void Display_to_xrgb(const uint8_t* pixels, int pitch, const PALETTE_ENTRY* pale
     uint32_t lut[256];
     for (int i = 0; i < 256; ++i)
         lut[i] = 0xff000000u | (uint32_t(palette[i].red) << 16) | (uint32_t(palette[i].green) << 8) | palette[i].blue;
-    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
-        const uint8_t* s = pixels + static_cast<size_t>(y) * pitch;
-        uint32_t* d = out + static_cast<size_t>(y) * out_pitch;
-        for (int x = 0; x < SCREEN_WIDTH; ++x)
-            d[x] = lut[s[x]];
-    }
+    for (int y = 0; y < SCREEN_HEIGHT; ++y)
+        Xrgb_row(out + static_cast<size_t>(y) * out_pitch, pixels + static_cast<size_t>(y) * pitch, lut, SCREEN_WIDTH);
 }
