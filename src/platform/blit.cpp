@@ -45,18 +45,21 @@ namespace {
 constexpr int STRETCH_CACHE_SLOTS = 1024;  // two-way: a pair of slots per key
 constexpr int STRETCH_CACHE_BYTES = 4096;
 
-struct STRETCH_ENTRY {
+// The keys apart from the pixels, so that a look-up reads one small array.
+struct STRETCH_KEY {
     const SURFACE* src;
     int32_t sw, sh, dw, dh;
     uint32_t used;  // the stamp of its last use, to choose which of a pair to replace
-    uint8_t pixels[STRETCH_CACHE_BYTES];
 };
-STRETCH_ENTRY stretch_cache[STRETCH_CACHE_SLOTS];
+STRETCH_KEY stretch_keys[STRETCH_CACHE_SLOTS];
+uint8_t stretch_pixels[STRETCH_CACHE_SLOTS][STRETCH_CACHE_BYTES];
 uint32_t stretch_stamp;
 
 const int* Stretch_columns(int first, int count, int sw, int dw);
 
-const STRETCH_ENTRY* Stretched(const SURFACE* src, int sw, int sh, int dw, int dh)
+// The kept stretch of src's (0, 0)-(sw, sh) to dw by dh pixels, made now if
+// it is not kept yet; null when it is too big to keep.
+const uint8_t* Stretched(const SURFACE* src, int sw, int sh, int dw, int dh)
 {
     if (dw * dh > STRETCH_CACHE_BYTES)
         return nullptr;
@@ -65,13 +68,15 @@ const STRETCH_ENTRY* Stretched(const SURFACE* src, int sw, int sh, int dw, int d
                          (STRETCH_CACHE_SLOTS / 2)) * 2;
     ++stretch_stamp;
     for (size_t i = pair; i < pair + 2; ++i) {
-        STRETCH_ENTRY& e = stretch_cache[i];
+        STRETCH_KEY& e = stretch_keys[i];
         if (e.src == src && e.sw == sw && e.sh == sh && e.dw == dw && e.dh == dh) {
             e.used = stretch_stamp;
-            return &e;
+            return stretch_pixels[i];
         }
     }
-    STRETCH_ENTRY& e = stretch_cache[stretch_cache[pair].used <= stretch_cache[pair + 1].used ? pair : pair + 1];
+    const size_t slot = stretch_keys[pair].used <= stretch_keys[pair + 1].used ? pair : pair + 1;
+    STRETCH_KEY& e = stretch_keys[slot];
+    uint8_t* pixels = stretch_pixels[slot];
     const int* xmap = Stretch_columns(0, dw, sw, dw);
     int sy = 0, rem = 0;
     for (int y = 0; y < dh; ++y, rem += sh) {
@@ -80,7 +85,7 @@ const STRETCH_ENTRY* Stretched(const SURFACE* src, int sw, int sh, int dw, int d
             ++sy;
         }
         const uint8_t* srow = src->pixels + static_cast<size_t>(sy) * src->pitch;
-        uint8_t* out = e.pixels + static_cast<size_t>(y) * dw;
+        uint8_t* out = pixels + static_cast<size_t>(y) * dw;
         for (int x = 0; x < dw; ++x)
             out[x] = srow[xmap[x]];
     }
@@ -90,14 +95,14 @@ const STRETCH_ENTRY* Stretched(const SURFACE* src, int sw, int sh, int dw, int d
     e.dw = dw;
     e.dh = dh;
     e.used = stretch_stamp;
-    return &e;
+    return pixels;
 }
 
 }  // namespace
 
 void Stretch_cache_forget(const SURFACE* src)
 {
-    for (STRETCH_ENTRY& e : stretch_cache)
+    for (STRETCH_KEY& e : stretch_keys)
         if (e.src == src)
             e.src = nullptr;
 }
@@ -141,8 +146,8 @@ int Blit_keyed(const SURFACE* src, int sw, int sh, SURFACE* dst, int dx, int dy,
     }
     const bool stretched = sw != dw || sh != dh;
     if (stretched) {
-        if (const STRETCH_ENTRY* e = Stretched(src, sw, sh, dw, dh)) {
-            const SURFACE ready{const_cast<uint8_t*>(e->pixels), dw, dh, dw, 0, nullptr, nullptr, nullptr, nullptr};
+        if (const uint8_t* kept = Stretched(src, sw, sh, dw, dh)) {
+            const SURFACE ready{const_cast<uint8_t*>(kept), dw, dh, dw, 0, nullptr, nullptr, nullptr, nullptr};
             return Blit_keyed(&ready, dw, dh, dst, dx, dy, dw, dh);
         }
     }
