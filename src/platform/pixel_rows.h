@@ -9,8 +9,12 @@
 // plain loop, which their compilers vectorise as they can.
 //
 // Xrgb_row: one row of 8-bit pixels through a table of 256 32-bit colours.
+//
+// Next_pixel: where the next opaque (or the next transparent) pixel of a row
+// is, 16 pixels a test.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -83,4 +87,22 @@ inline void Xrgb_row(uint32_t* __restrict dst, const uint8_t* __restrict src, co
     count -= x;
 #endif
     Xrgb_row_plain(dst, src, lut, count);
+}
+
+// The first column from `from` on whose pixel is opaque (non-zero) when
+// `opaque`, transparent (zero) otherwise; count when there is none.
+inline int Next_pixel(const uint8_t* row, int from, int count, bool opaque)
+{
+#if defined(__SSE2__)
+    for (; from + 16 <= count; from += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + from));
+        const unsigned clear = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())));
+        const unsigned wanted = opaque ? ~clear & 0xFFFFu : clear;
+        if (wanted)
+            return from + std::countr_zero(wanted);
+    }
+#endif
+    while (from < count && (row[from] != 0) != opaque)
+        ++from;
+    return from;
 }

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/display.h"
+#include "platform/pixel_rows.h"
 
 namespace {
 
@@ -14,15 +15,11 @@ constexpr int SPAN_MAX_WIDTH = 65535;
 template <typename RUN>
 void Row_runs(const uint8_t* row, int width, RUN run)
 {
-    int x = 0;
+    int x = Next_pixel(row, 0, width, true);
     while (x < width) {
-        while (x < width && row[x] == 0)
-            ++x;
-        const int begin = x;
-        while (x < width && row[x] != 0)
-            ++x;
-        if (x > begin)
-            run(begin, x);
+        const int end = Next_pixel(row, x, width, false);
+        run(x, end);
+        x = Next_pixel(row, end, width, true);
     }
 }
 
