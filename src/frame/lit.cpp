@@ -8,6 +8,7 @@
 
 #include "platform/bob.h"
 #include "platform/display.h"
+#include "platform/spans.h"
 #include "shell/globals.h"
 #include "shell/random.h"
 
@@ -238,12 +239,22 @@ int Draw_lit(const BOB* sprite, SURFACE* dest)
     const int ready = Prepare(sprite, dest, &frame, &w, &h);
     if (!frame)
         return ready;
+    auto light = [](uint8_t* dst, const uint8_t* src, int from, int to) {
+        for (int col = from; col < to; ++col)
+            if (src[col] != 0)
+                dst[col] = static_cast<uint8_t>(light_table[dst[col]][src[col]] & 255);
+    };
     for (int row = 0; row < h; ++row) {
         const uint8_t* src = frame->pixels + static_cast<size_t>(row) * frame->pitch;
         uint8_t* dst = dest->pixels + static_cast<size_t>(sprite->y + row) * dest->pitch + sprite->x;
-        for (int col = 0; col < w; ++col)
-            if (src[col] != 0)
-                dst[col] = static_cast<uint8_t>(light_table[dst[col]][src[col]] & 255);
+        if (!frame->spans) {
+            light(dst, src, 0, w);
+            continue;
+        }
+        // A loaded frame: only its opaque runs are looked at.
+        const SPAN_TABLE& t = *frame->spans;
+        for (uint32_t i = t.row_first[row]; i < t.row_first[row + 1] && t.spans[i].begin < w; ++i)
+            light(dst, src, t.spans[i].begin, std::min<int>(t.spans[i].end, w));
     }
     return 1;
 }

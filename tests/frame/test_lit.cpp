@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "frame/lit.h"
 #include "frame_fixture.h"
@@ -150,6 +151,46 @@ TEST_F(Drawing, LitSpriteOfOnesDarkensToNearBlackAndZerosLeaveTheScreen)
     EXPECT_EQ(Screen(11, 20), 1);
     EXPECT_EQ(Screen(13, 22), 1);
     EXPECT_EQ(Screen(14, 22), 5);
+}
+
+// A frame loaded from a sheet (drawn by its opaque runs) lights the screen
+// exactly as the same pixels written straight into a frame do.
+TEST_F(Drawing, LoadedFrameLightsLikeAWrittenOne)
+{
+    Small_palette();
+    for (int i = 6; i < 255; ++i)
+        game_palette[i] = PALETTE_ENTRY{static_cast<uint8_t>(i), static_cast<uint8_t>(i * 3), static_cast<uint8_t>(i * 5), 0};
+    Light_table_build();
+    constexpr int W = 37, H = 9;
+    uint8_t pixels[W * H];
+    for (int i = 0; i < W * H; ++i)
+        pixels[i] = (i / 7) % 3 == 0 ? 0 : static_cast<uint8_t>(1 + i % 200);
+    BMP_SHEET sheet{};
+    sheet.info_header.width = W;
+    sheet.info_header.height = H;
+    sheet.info_header.bit_count = 8;
+    sheet.pixels = pixels;
+    BOB loaded{}, written{};
+    BOB_create(&loaded, 0, 0, W, H, 1, BOB_ATTR_SINGLE, BOB_MEMORY_SYSTEM);
+    BOB_create(&written, 0, 0, W, H, 1, BOB_ATTR_SINGLE, BOB_MEMORY_SYSTEM);
+    ASSERT_EQ(BOB_load_frame(&loaded, &sheet, 0, 0, 0, 1), 1);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            written.frames[0]->pixels[y * written.frames[0]->pitch + x] = pixels[y * W + x];
+    std::vector<uint8_t> screens[2];
+    const BOB* sprites[2] = {&loaded, &written};
+    for (int k = 0; k < 2; ++k) {
+        for (int i = 0; i < 640 * 480; ++i)
+            back_surface->pixels[i] = static_cast<uint8_t>(i % 251);
+        BOB at = *sprites[k];
+        at.x = 601;
+        at.y = 40;
+        EXPECT_EQ(Draw_lit(&at, back_surface), 1);
+        screens[k].assign(back_surface->pixels, back_surface->pixels + 640 * 480);
+    }
+    EXPECT_TRUE(screens[0] == screens[1]);
+    BOB_destroy(&loaded);
+    BOB_destroy(&written);
 }
 
 TEST_F(Drawing, OnlyWhollyOnScreenSpritesAreDrawn)
