@@ -49,10 +49,8 @@ int Scenery_areas(KEYED_AREA* out)
 // layer's area is read, tested and written, nothing is skipped.
 void BM_FrameFloor(benchmark::State& state)
 {
-    if (!Game_ready()) {
-        state.SkipWithError("the forged data could not be loaded");
+    if (!Game_level_or_skip(state))
         return;
-    }
     KEYED_AREA areas[3 * std::size(scenery)];
     const int n = Scenery_areas(areas);
     long long pixels = 0;
@@ -81,10 +79,8 @@ BENCHMARK(BM_FrameFloor)->Unit(benchmark::kMicrosecond);
 // and each layer by Layer_draw_3.
 void BM_SceneryLayers(benchmark::State& state)
 {
-    if (!Game_ready()) {
-        state.SkipWithError("the forged data could not be loaded");
+    if (!Game_level_or_skip(state))
         return;
-    }
     for (auto _ : state) {
         Back_lock();
         Picture_draw(&play_picture, back_pixels, back_pitch, 0);

@@ -31,12 +31,9 @@ namespace {
 // returns in it. "live" is the mean count of live records per frame.
 void BM_GameFrame(benchmark::State& state)
 {
-    if (!Game_ready()) {
-        state.SkipWithError("the forged data could not be loaded");
-        return;
-    }
     // Every repetition from the level's start, the craft back in the middle.
-    Game_level_restart();
+    if (!Game_level_or_skip(state))
+        return;
     FRAME_TIMES times;
     times.Reserve(state.max_iterations);
     int restarts = 0;

@@ -77,20 +77,15 @@ void Make_live(int n)
 // at the frame's start.
 void BM_FrameOfLiveRecords(benchmark::State& state)
 {
-    if (!Game_ready()) {
-        state.SkipWithError("the forged data could not be loaded");
+    if (!Game_level_or_skip(state))
         return;
-    }
-    Game_level_restart();
     FRAME_TIMES times;
     times.Reserve(state.max_iterations);
     for (auto _ : state) {
         state.PauseTiming();
         Make_live(static_cast<int>(state.range(0)));
         times.live += Live_records();
-        craft.state = CRAFT_FLYING;
-        lives = 3;
-        game_state = GAME_STATE_PLAY;
+        Game_back_in_play();
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         Game_main();
@@ -104,11 +99,8 @@ BENCHMARK(BM_FrameOfLiveRecords)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::k
 // draws their debris, over the same scenery.
 void BM_SmartBombOverTheScenery(benchmark::State& state)
 {
-    if (!Game_ready()) {
-        state.SkipWithError("the forged data could not be loaded");
+    if (!Game_level_or_skip(state))
         return;
-    }
-    Game_level_restart();
     FRAME_TIMES times;
     times.Reserve(state.max_iterations);
     int enemies = 0;
@@ -125,9 +117,7 @@ void BM_SmartBombOverTheScenery(benchmark::State& state)
                     ++enemies;
                 }
         smart_bombs = 3;
-        craft.state = CRAFT_FLYING;
-        lives = 3;
-        game_state = GAME_STATE_PLAY;
+        Game_back_in_play();
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         Smart_bomb_blast();

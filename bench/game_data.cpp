@@ -78,3 +78,20 @@ void Game_level_restart()
     craft.x = 290;
     craft.y = 200;
 }
+
+bool Game_level_or_skip(benchmark::State& state)
+{
+    if (!Game_ready()) {
+        state.SkipWithError("the forged data could not be loaded");
+        return false;
+    }
+    Game_level_restart();
+    return true;
+}
+
+void Game_back_in_play()
+{
+    craft.state = CRAFT_FLYING;
+    lives = 3;
+    game_state = GAME_STATE_PLAY;
+}

@@ -7,7 +7,15 @@
 // drawn in front of the play).
 constexpr int GAME_LEVEL = 10;
 
+#include <benchmark/benchmark.h>
+
 // Once per process; false when the forged data are missing.
 bool Game_ready();
 // Level GAME_LEVEL started again, in play, the craft back in the middle.
 void Game_level_restart();
+// Game_ready and then Game_level_restart; without the data, false and the
+// benchmark skipped.
+bool Game_level_or_skip(benchmark::State& state);
+// The craft flying with lives to spare and the game in play, whatever the
+// frame before did to them.
+void Game_back_in_play();
