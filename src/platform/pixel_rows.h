@@ -8,7 +8,8 @@
 // is stored whole; only mixed blocks are blended. Other targets take the
 // plain loop, which their compilers vectorise as they can.
 //
-// Xrgb_row: one row of 8-bit pixels through a table of 256 32-bit colours.
+// Xrgb_row: one row of 8-bit pixels through a table of 256 32-bit colours,
+// 16 pixels a step.
 //
 // Next_pixel: where the next opaque (or the next transparent) pixel of a row
 // is, 16 pixels a test.
@@ -65,22 +66,32 @@ inline void Xrgb_row_plain(uint32_t* __restrict dst, const uint8_t* __restrict s
         dst[x] = lut[src[x]];
 }
 
-// Eight pixels a step from one load of their indices; the colours are paired
-// into 128-bit stores, so a step costs little beyond its eight look-ups.
+#if defined(__SSE2__)
+// The colours of the four pixels whose indices are bytes 4k to 4k + 3 of i.
+inline __m128i Xrgb_four(uint64_t i, int k, const uint32_t* lut)
+{
+    auto colour = [&](int n) { return _mm_cvtsi32_si128(static_cast<int>(lut[(i >> (8 * (4 * k + n))) & 255])); };
+    return _mm_unpacklo_epi64(_mm_unpacklo_epi32(colour(0), colour(1)), _mm_unpacklo_epi32(colour(2), colour(3)));
+}
+#endif
+
+// Sixteen pixels a step from two loads of their indices; the colours are
+// paired into 128-bit stores, made after all sixteen look-ups so that the
+// look-ups need not wait on the stores.
 inline void Xrgb_row(uint32_t* __restrict dst, const uint8_t* __restrict src, const uint32_t* lut, int count)
 {
 #if defined(__SSE2__)
     int x = 0;
-    for (; x + 8 <= count; x += 8) {
-        uint64_t i;
+    for (; x + 16 <= count; x += 16) {
+        uint64_t i, j;
         std::memcpy(&i, src + x, sizeof i);
-        auto colour = [&](int k) { return _mm_cvtsi32_si128(static_cast<int>(lut[(i >> (8 * k)) & 255])); };
-        const __m128i low = _mm_unpacklo_epi64(_mm_unpacklo_epi32(colour(0), colour(1)),
-                                               _mm_unpacklo_epi32(colour(2), colour(3)));
-        const __m128i high = _mm_unpacklo_epi64(_mm_unpacklo_epi32(colour(4), colour(5)),
-                                                _mm_unpacklo_epi32(colour(6), colour(7)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), low);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x + 4), high);
+        std::memcpy(&j, src + x + 8, sizeof j);
+        const __m128i c0 = Xrgb_four(i, 0, lut), c1 = Xrgb_four(i, 1, lut);
+        const __m128i c2 = Xrgb_four(j, 0, lut), c3 = Xrgb_four(j, 1, lut);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), c0);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x + 4), c1);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x + 8), c2);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x + 12), c3);
     }
     dst += x;
     src += x;
