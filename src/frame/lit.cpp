@@ -48,8 +48,9 @@ struct AXIS_ORDER {
 };
 AXIS_ORDER axis_orders[AXES];
 
-// The distance from each entry to the nearest other entry: a target nearer
-// to an entry than half of that is nearer to it than to any other.
+// For each entry, a squared distance within which a target is far nearer to
+// it than to any other entry: under (nearest other - 0.001)^2 / (2 + 1e-5)^2
+// (the margins cover every rounding, of the rule's single precision too).
 double alone[LAST_ENTRY + 1];
 
 void Find_alone()
@@ -64,7 +65,8 @@ void Find_alone()
             const double dr = c.red - o.red, dg = c.green - o.green, db = c.blue - o.blue;
             nearest = std::min(nearest, dr * dr + dg * dg + db * db);
         }
-        alone[e] = std::sqrt(nearest);
+        const double room = std::max(std::sqrt(nearest) - 1e-3, 0.0) / (2.0 + 1e-5);
+        alone[e] = room * room;
     }
 }
 
@@ -140,9 +142,8 @@ int Nearest_entry(const AXIS_ORDER& o, int axis, float tr, float tg, float tb, i
     int at = *start;
     double least = distance(at);
     int answer = o.index[at];
-    // Far nearer to the previous answer than to any other entry (the margins
-    // cover every rounding, of the rule's single precision too): it stays.
-    if (std::sqrt(least) * (2.0 + 1e-5) + 1e-3 < alone[answer])
+    // Far nearer to the previous answer than to any other entry: it stays.
+    if (least < alone[answer])
         return answer;
     float best = Rule_distance(least);
     double near = Near_enough(least);
