@@ -89,12 +89,7 @@ const uint8_t* Stretched(const SURFACE* src, int sw, int sh, int dw, int dh)
         for (int x = 0; x < dw; ++x)
             out[x] = srow[xmap[x]];
     }
-    e.src = src;
-    e.sw = sw;
-    e.sh = sh;
-    e.dw = dw;
-    e.dh = dh;
-    e.used = stretch_stamp;
+    e = STRETCH_KEY{src, sw, sh, dw, dh, stretch_stamp};
     return pixels;
 }
 
