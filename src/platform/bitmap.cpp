@@ -12,6 +12,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/pixel_rows.h"
+
 static char data_dir[1024] = "";
 
 // The distinct file names looked for in the data folder, and how many of
@@ -311,8 +313,7 @@ int Picture_draw(const PICTURE* picture, uint8_t* dest, int pitch, int transpare
         const uint8_t* s = picture->pixels + static_cast<size_t>(y - picture->y) * picture->width + (x0 - picture->x);
         uint8_t* d = dest + static_cast<size_t>(y) * pitch + x0;
         if (transparent) {
-            for (size_t x = 0; x < w; ++x)
-                d[x] = s[x] ? s[x] : d[x];
+            Keyed_row(d, s, static_cast<int>(w));
         } else {
             std::memcpy(d, s, w);
         }
