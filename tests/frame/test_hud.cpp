@@ -124,7 +124,7 @@ int Ink_in(int left, int top, int right, int bottom)
     return n;
 }
 
-TEST(Hud, LivesBelowZeroAreNotWritten)
+TEST(Hud, LivesBelowZeroAreNotWrittenButZeroIs)
 {
     Frame_fixture_setup();
     if (!Text_init())
@@ -134,7 +134,7 @@ TEST(Hud, LivesBelowZeroAreNotWritten)
         palette[i] = PALETTE_ENTRY{static_cast<uint8_t>(i), static_cast<uint8_t>(i), static_cast<uint8_t>(i), 4};
     Palette_set(palette);
     cloak_gauge = 611;
-    for (int shown : {3, -1}) {
+    for (int shown : {3, 1, 0, -1}) {
         lives = shown;
         Surface_fill(back_surface, 0);
         Show_hud();

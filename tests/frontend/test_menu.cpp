@@ -176,11 +176,14 @@ TEST_F(Menu, CheckboxTogglesOncePerPress)
 {
     options_dialog.state = 1;
     arrow_thrust = option_checkbox.frame = 1;
-    for (int i = 0; i < 3; ++i)
+    // Held for four passes: the first toggles, the others keep it.
+    for (int pass = 0; pass < 4; ++pass) {
         Pass_at(430, 120, true);
-    EXPECT_EQ(option_checkbox.frame, 0);
-    EXPECT_EQ(arrow_thrust, 0);
+        EXPECT_EQ(option_checkbox.frame, 0) << "held, pass " << pass;
+        EXPECT_EQ(arrow_thrust, 0) << "held, pass " << pass;
+    }
     Pass_at(430, 120, false);
+    EXPECT_EQ(option_checkbox.frame, 0) << "the release toggles nothing";
     Pass_at(430, 120, true);
     EXPECT_EQ(option_checkbox.frame, 1);
     EXPECT_EQ(arrow_thrust, 1);

@@ -17,6 +17,7 @@
 #include "shell/scores.h"
 #include "shell/shell.h"
 #include "shell_test_support.h"
+#include "platform/sound_test_support.h"
 
 namespace {
 
@@ -85,13 +86,15 @@ TEST_F(HighscoreEntry, WhatTheKeysType)
         const char* what;
         std::vector<KEY> keys;
         std::string name;
+        bool blip = true;   // a typed character sounds blip2
     } cases[] = {
         {"letters then Enter", Taps({DIK_J, DIK_O, DIK_E}) + Taps({DIK_RETURN}, 6), "JOE         "},
         {"a held key types once", {{0, DIK_A, 1}, {20, DIK_A, 0}, {22, DIK_RETURN, 1}}, "A           "},
         {"the same key again after a pass without it", Taps({DIK_A, DIK_A, DIK_RETURN}), "AA          "},
         {"backspace takes the last character", Taps({DIK_A, DIK_B, DIK_BACK, DIK_C, DIK_RETURN}), "AC          "},
         {"backspace on an empty name does nothing", Taps({DIK_BACK, DIK_BACK, DIK_Z, DIK_RETURN}), "Z           "},
-        {"Enter held when the entry begins", {{0, DIK_RETURN, 1}}, "            "},
+        {"backspace alone types nothing", Taps({DIK_BACK, DIK_RETURN}), "            ", false},
+        {"Enter held when the entry begins", {{0, DIK_RETURN, 1}}, "            ", false},
         {"Escape types a tilde", Taps({DIK_ESCAPE, DIK_RETURN}), "~           "},
         {"Caps Lock types the zero byte", Taps({DIK_A, DIK_CAPITAL, DIK_RETURN}), std::string("A\0          ", 12)},
         {"eleven characters end the entry",
@@ -100,14 +103,19 @@ TEST_F(HighscoreEntry, WhatTheKeysType)
          Taps({DIK_Q, DIK_W, DIK_E, DIK_R, DIK_T, DIK_Y, DIK_U, DIK_I, DIK_O, DIK_P, DIK_1, DIK_1 + 1, DIK_BACK}),
          "QWERTYUIOP1 "},
     };
+    ASSERT_TRUE(Give_voices({&sound_blip2, &sound_ping2}));
     for (const CASE& c : cases) {
         std::memset(high_scores, 0, sizeof high_scores);
+        Sound_stop_all();
         Enter(100, c.keys);
         EXPECT_EQ(high_scores[0].score, 100) << c.what;
         EXPECT_EQ(Name(0), c.name) << c.what;
+        EXPECT_EQ(Sound_playing(sound_blip2), c.blip) << c.what;
+        EXPECT_TRUE(Sound_playing(sound_ping2)) << c.what << ": the entry ends with ping2";
         // The table was saved as it now stands.
         EXPECT_EQ(Slurp(path("scores.dat")), std::string(reinterpret_cast<const char*>(high_scores), 176)) << c.what;
     }
+    Sound_shutdown();
 }
 
 TEST_F(HighscoreEntry, ZeroNeverEntersAFreshTable)
