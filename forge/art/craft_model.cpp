@@ -18,12 +18,12 @@ Vec unit(Vec a)
     return l > 0 ? a * (1 / l) : a;
 }
 
-enum Paint { GOLD, GOLD_DARK, GLASS, STEEL, LAMP };
-
 struct Ellipsoid {
     Vec centre, radii;
-    Paint paint;
+    Craft_paint paint;
 };
+constexpr Craft_paint GOLD = CRAFT_GOLD, GOLD_DARK = CRAFT_GOLD_DARK, GLASS = CRAFT_GLASS, STEEL = CRAFT_STEEL,
+                      LAMP = CRAFT_LAMP;
 
 // Model units: x forward, y up, z to the craft's right; about 64 long.
 constexpr Ellipsoid PARTS[] = {
@@ -57,7 +57,8 @@ bool hit(const Ellipsoid& e, Vec o, Vec d, double* t_out, Vec* normal)
 
 }  // namespace
 
-void Craft_model_render(Canvas& c, double yaw_degrees, double pitch_degrees, double scale, double origin_row)
+void Craft_model_trace(int w, int h, double yaw_degrees, double pitch_degrees, double scale, double origin_row,
+                       const std::function<void(int x, int y, const Craft_sample&)>& put)
 {
     const double yaw = yaw_degrees * 3.14159265358979323846 / 180.0;
     const double cp = std::cos(pitch_degrees * 3.14159265358979323846 / 180.0);
@@ -72,22 +73,22 @@ void Craft_model_render(Canvas& c, double yaw_degrees, double pitch_degrees, dou
     // World to model: turn by -yaw about y. (Model z toward the viewer at yaw 0
     // is the craft's right side; at yaw 90 the nose comes toward the viewer.)
     // Pitch turns the model about its own side axis, then yaw about the vertical.
-    auto to_model = [&](Vec w) {
-        const Vec m{cy_ * w.x - sy_ * w.z, w.y, sy_ * w.x + cy_ * w.z};
+    auto to_model = [&](Vec w_) {
+        const Vec m{cy_ * w_.x - sy_ * w_.z, w_.y, sy_ * w_.x + cy_ * w_.z};
         return Vec{cp * m.x + sp * m.y, -sp * m.x + cp * m.y, m.z};
     };
     auto to_world = [&](Vec q) {
         const Vec m{cp * q.x - sp * q.y, sp * q.x + cp * q.y, q.z};
         return Vec{cy_ * m.x + sy_ * m.z, m.y, -sy_ * m.x + cy_ * m.z};
     };
-    for (int py = 0; py < c.h; ++py)
-        for (int px = 0; px < c.w; ++px) {
-            const double sx = (px + 0.5 - c.w / 2.0) / scale, sy = (origin_row - (py + 0.5)) / scale;
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px) {
+            const double sx = (px + 0.5 - w / 2.0) / scale, sy = (origin_row - (py + 0.5)) / scale;
             const Vec origin = right * sx + u * sy - v * 100;
             const Vec o = to_model(origin), d = to_model(v);
             double best = std::numeric_limits<double>::max();
             Vec n{};
-            Paint paint = GOLD;
+            Craft_paint paint = GOLD;
             Vec hit_point{};
             for (const Ellipsoid& e : PARTS) {
                 double t;
@@ -103,20 +104,27 @@ void Craft_model_render(Canvas& c, double yaw_degrees, double pitch_degrees, dou
             const Vec nw = to_world(n);
             double diffuse = std::max(0.0, dot(nw, light));
             const double shine = std::pow(std::max(0.0, dot(unit(light - v), nw)), 24);
-            double l = 0.18 + 0.72 * diffuse + 0.5 * shine;
-            uint8_t colour;
-            switch (paint) {
-            case GLASS: colour = Shade_dithered(HUE_CYAN, l, px, py, 2, 9); break;
-            case STEEL: colour = Shade_dithered(HUE_STEEL, l, px, py, 1, 9); break;
-            case LAMP: colour = PAL_BLINK; break;
-            case GOLD_DARK: colour = Shade_dithered(HUE_GOLD, l * 0.85, px, py, 1, 8); break;
-            default:
-                // The red stripe along the flank.
-                if (std::fabs(hit_point.y + 1.5) < 1.3 && std::fabs(hit_point.z) > 3 && hit_point.x < 26)
-                    colour = Shade_dithered(HUE_RED, l, px, py, 2, 8);
-                else
-                    colour = Shade_dithered(HUE_GOLD, l, px, py, 1, 9);
-            }
-            c.set(px, py, colour);
+            // The red stripe along the flank.
+            if (paint == GOLD && std::fabs(hit_point.y + 1.5) < 1.3 && std::fabs(hit_point.z) > 3 && hit_point.x < 26)
+                paint = CRAFT_STRIPE;
+            put(px, py, Craft_sample{paint, 0.18 + 0.72 * diffuse + 0.5 * shine, 0.5 * shine});
         }
+}
+
+void Craft_model_render(Canvas& c, double yaw_degrees, double pitch_degrees, double scale, double origin_row)
+{
+    Craft_model_trace(c.w, c.h, yaw_degrees, pitch_degrees, scale, origin_row,
+                      [&](int px, int py, const Craft_sample& s) {
+                          const double l = s.light;
+                          uint8_t colour;
+                          switch (s.paint) {
+                          case CRAFT_GLASS: colour = Shade_dithered(HUE_CYAN, l, px, py, 2, 9); break;
+                          case CRAFT_STEEL: colour = Shade_dithered(HUE_STEEL, l, px, py, 1, 9); break;
+                          case CRAFT_LAMP: colour = PAL_BLINK; break;
+                          case CRAFT_GOLD_DARK: colour = Shade_dithered(HUE_GOLD, l * 0.85, px, py, 1, 8); break;
+                          case CRAFT_STRIPE: colour = Shade_dithered(HUE_RED, l, px, py, 2, 8); break;
+                          default: colour = Shade_dithered(HUE_GOLD, l, px, py, 1, 9);
+                          }
+                          c.set(px, py, colour);
+                      });
 }

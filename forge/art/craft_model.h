@@ -2,6 +2,8 @@
 // frame from any heading: the menu's turning craft.
 #pragma once
 
+#include <functional>
+
 #include "common/canvas.h"
 
 // Renders the craft turned `yaw` degrees about its vertical axis (0 side on,
@@ -9,3 +11,15 @@
 // up when positive), seen from a little above, `scale` pixels per model unit,
 // its middle at column c.w / 2 and row `origin_row`.
 void Craft_model_render(Canvas& c, double yaw, double pitch, double scale, double origin_row);
+
+// The same view, pixel by pixel in true colour terms for pictures painted
+// at their own resolution: what the ray through (x, y) of a w by h frame
+// met, and how much light falls there (0 .. about 1.4 with the shine).
+enum Craft_paint { CRAFT_GOLD, CRAFT_GOLD_DARK, CRAFT_GLASS, CRAFT_STEEL, CRAFT_LAMP, CRAFT_STRIPE };
+struct Craft_sample {
+    Craft_paint paint;
+    double light;
+    double shine;  // the specular part of light
+};
+void Craft_model_trace(int w, int h, double yaw, double pitch, double scale, double origin_row,
+                       const std::function<void(int x, int y, const Craft_sample&)>& put);

@@ -10,12 +10,13 @@
 #include "platform/input.h"
 #include "platform/sound.h"
 #include "shell/demo.h"
+#include "shell/game_start.h"
 #include "shell/globals.h"
 #include "shell/options.h"
 #include "frame/craft.h"
 #include "frame/frame.h"
 #include "frame/lit.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "frontend/controls.h"
 #include "frontend/fade.h"
 #include "frontend/menu.h"
@@ -58,12 +59,19 @@ void Background_load(const char* file_name, PICTURE* picture, PALETTE_ENTRY* pal
     Bitmap_unload(&work_bitmap);
 }
 
-// R records (also with E), E alone plays back; the seed and the ten
-// discarded draws are the same in all three modes.
+// R records (also with E), E alone plays back, unless the program is
+// leaving; the seed and the ten discarded draws are the same in all three
+// modes.
 void Game_start()
 {
     Fade_to_black();
-    if (Key_down(DIK_R)) {
+    Game_start_reset();
+    if (!program_running) {
+        // The quit choice passes through here: a held R or E must not
+        // empty or read the saved recording.
+        recording = 0;
+        playback = 0;
+    } else if (Key_down(DIK_R)) {
         Demo_record_open();
         recording = 1;
         playback = 0;

@@ -2,7 +2,7 @@
 
 #include "combat/effects.h"
 #include "frame/craft.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "shell/random.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "combat/particles.h"
 #include "frame/craft.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "platform/display.h"
 #include "platform/input.h"
 #include "platform/host/host.h"

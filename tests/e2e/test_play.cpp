@@ -9,7 +9,7 @@
 #include "combat/particles.h"
 #include "entities/hunters.h"
 #include "entities/small_divers.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "play_fixture.h"
 
 namespace {

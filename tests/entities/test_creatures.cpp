@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "frame/craft.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "entities/creatures.h"
 #include "entities/pools.h"
 #include "shell/random.h"

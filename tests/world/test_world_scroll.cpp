@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame_fixture.h"
+#include "frame/frame_fixture.h"
 
 namespace {
 
