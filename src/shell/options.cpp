@@ -173,12 +173,15 @@ int Find_data_dir(const char* exe_path, char* out, int size, char* tried, int tr
     namespace fs = std::filesystem;
     const fs::path bin = fs::path(exe_path ? exe_path : "").parent_path();
     // Beside the program in a build tree; under the prefix's share folder when
-    // the program was installed into PREFIX/bin.
-    const fs::path places[] = {bin / "data", (bin / ".." / "share" / "brinefall" / "data").lexically_normal()};
+    // the program was installed into PREFIX/bin; under share/games when it was
+    // installed as a distribution's game, into PREFIX/games.
+    const fs::path places[] = {bin / "data", (bin / ".." / "share" / "brinefall" / "data").lexically_normal(),
+                               (bin / ".." / "share" / "games" / "brinefall" / "data").lexically_normal()};
+    constexpr int count = sizeof places / sizeof places[0];
     if (tried && tried_size > 0) tried[0] = 0;
     int found = -1;
     size_t used = 0;
-    for (int i = 0; i < 2; i++) {
+    for (int i = 0; i < count; i++) {
         std::error_code ec;
         if (found < 0 && fs::is_directory(places[i], ec)) found = i;
         if (tried && tried_size > 0 && used < static_cast<size_t>(tried_size)) {
@@ -209,7 +212,7 @@ int Default_data_dir(char* out, int size)
     } else {
         exe_path = "./brinefall";
     }
-    char tried[2 * OPTION_PATH_MAX + 8];
+    char tried[3 * OPTION_PATH_MAX + 16];
     if (Find_data_dir(exe_path.c_str(), out, size, tried, sizeof tried)) return 1;
     std::fprintf(stderr, "brinefall: no data folder found (looked in %s); --data DIR names one\n", tried);
     if (!out[0]) std::snprintf(out, static_cast<size_t>(size), "data");

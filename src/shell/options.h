@@ -41,7 +41,9 @@ void Screenshot_at_exit();
 
 // Where the art and sound files are when --data is not given: the "data"
 // folder beside the running executable (a build tree), else
-// "../share/brinefall/data" from it (an installed prefix). Returns 1 with the
+// "../share/brinefall/data" from it (an installed prefix), else
+// "../share/games/brinefall/data" (a game packaged into PREFIX/games, its
+// data in PREFIX/share/games/brinefall). Returns 1 with the
 // first that exists in out; else 0, out holding the first place, and one
 // message on stderr naming every place tried.
 int Default_data_dir(char* out, int size);
