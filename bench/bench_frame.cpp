@@ -15,7 +15,7 @@
 #include "frame/frame.h"
 #include "frame/lit.h"
 #include "frame/subsystems.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "platform/bitmap.h"
 #include "platform/bob.h"
 #include "platform/display.h"

@@ -7,82 +7,23 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "entities/pools.h"
 #include "frame_times.h"
+#include "game_data.h"
 #include "frame/craft.h"
 #include "frame/frame.h"
 #include "frame/lit.h"
 #include "platform/bitmap.h"
 #include "platform/display.h"
-#include "platform/host/host.h"
-#include "platform/host/input_script.h"
 #include "shell/globals.h"
-#include "shell/options.h"
 #include "shell/shell.h"
 #include "shell/sprites.h"
 #include "world/levels.h"
 
 namespace {
-
-constexpr int LEVEL = 10;
-
-// Starts the program's headless host on the forged data once per process,
-// and the game at LEVEL; false when the data are missing.
-bool Game_ready()
-{
-    static int ready = -1;
-    if (ready >= 0)
-        return ready == 1;
-    ready = 0;
-    char folder[] = "/tmp/brinefall_bench_XXXXXX";
-    if (!mkdtemp(folder))
-        return false;
-    // Thrust right all the way; the gun fires on each press, every 6 flips.
-    const std::string script = std::string(folder) + "/fly.input";
-    if (FILE* f = std::fopen(script.c_str(), "w")) {
-        std::fprintf(f, "1 key RIGHT down\n");
-        for (int flip = 2; flip < 200000; flip += 6)
-            std::fprintf(f, "%d key SPACE down\n%d key SPACE up\n", flip, flip + 3);
-        std::fclose(f);
-    } else {
-        return false;
-    }
-    char err[512];
-    if (!Input_script_load(script.c_str(), err, sizeof err))
-        return false;
-    options.no_intro = true;
-    options.headless = true;
-    options.mute = true;
-    Data_dir_set(BRINEFALL_DATA);
-    if (!Save_dir_set(folder))
-        return false;
-    HOST_CONFIG config;
-    config.headless = true;
-    config.mute = true;
-    if (!Host_init(config))
-        return false;
-    Game_init();
-    Bitmap_load(&work_bitmap, "bg3.BMP");
-    Palette_set(work_bitmap.palette);
-    Palette_get(play_palette);
-    Picture_create(&play_picture, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
-    Picture_load(&play_picture, &work_bitmap, 0, 0, 1);
-    Bitmap_unload(&work_bitmap);
-    New_game_reset();
-    current_level = LEVEL;
-    current_scenery = Level_record(LEVEL).scenery;
-    game_state = GAME_STATE_LEVEL_INTRO;
-    for (int i = 0; i < 1000 && game_state != GAME_STATE_PLAY; ++i)
-        Game_main();
-    ready = game_state == GAME_STATE_PLAY ? 1 : 0;
-    return ready == 1;
-}
 
 // Each frame timed on its own (see BM_PlayFrame), every repetition from the
 // level's start; the craft keeps its lives and a wave that ends starts again,
@@ -90,18 +31,9 @@ bool Game_ready()
 // returns in it. "live" is the mean count of live records per frame.
 void BM_GameFrame(benchmark::State& state)
 {
-    if (!Game_ready()) {
-        state.SkipWithError("the forged data could not be loaded");
-        return;
-    }
     // Every repetition from the level's start, the craft back in the middle.
-    current_level = LEVEL;
-    current_scenery = Level_record(LEVEL).scenery;
-    Process_level_start();
-    game_state = GAME_STATE_PLAY;
-    craft.state = CRAFT_FLYING;
-    craft.x = 290;
-    craft.y = 200;
+    if (!Game_level_or_skip(state))
+        return;
     FRAME_TIMES times;
     times.Reserve(state.max_iterations);
     int restarts = 0;
@@ -113,10 +45,7 @@ void BM_GameFrame(benchmark::State& state)
         times.live += Live_records();
         lives = 3;
         if (game_state != GAME_STATE_PLAY) {
-            current_level = LEVEL;
-            current_scenery = Level_record(LEVEL).scenery;
-            Process_level_start();
-            game_state = GAME_STATE_PLAY;
+            Game_level_restart();
             ++restarts;
         }
         state.ResumeTiming();

@@ -24,13 +24,14 @@ static void usage(FILE* to)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], "--out") == 0) {
+    auto make_dir = [](const char* dir) {
         std::error_code ec;
-        std::filesystem::create_directories(argv[2], ec);
-        if (ec) {
-            std::fprintf(stderr, "forge: cannot create %s: %s\n", argv[2], ec.message().c_str());
-            return 1;
-        }
+        std::filesystem::create_directories(dir, ec);
+        if (ec) std::fprintf(stderr, "forge: cannot create %s: %s\n", dir, ec.message().c_str());
+        return !ec;
+    };
+    if (argc == 3 && std::strcmp(argv[1], "--out") == 0) {
+        if (!make_dir(argv[2])) return 1;
         int ok = Forge_art(argv[2]);
         ok &= Forge_sounds(argv[2]);
         ok &= Forge_glyph_atlas(argv[2]);
@@ -39,7 +40,8 @@ int main(int argc, char** argv)
     if (argc == 3 && std::strcmp(argv[1], "--contact-sheet") == 0)
         return Forge_contact_sheet(argv[2]) ? 0 : 1;
     if (argc == 3 && std::strcmp(argv[1], "--icons") == 0) return Forge_icons(argv[2]) ? 0 : 1;
-    if (argc == 3 && std::strcmp(argv[1], "--renders") == 0) return Forge_renders(argv[2]) ? 0 : 1;
+    if (argc == 3 && std::strcmp(argv[1], "--renders") == 0)
+        return make_dir(argv[2]) && Forge_renders(argv[2]) ? 0 : 1;
     if (argc == 4 && std::strcmp(argv[1], "--preview") == 0)
         return Forge_preview(argv[2], argv[3]) ? 0 : 1;
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {

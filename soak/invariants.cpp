@@ -8,7 +8,7 @@
 #include "combat/particles.h"
 #include "entities/pools.h"
 #include "frame/craft.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "shell/globals.h"
 #include "shell/sprites.h"
 #include "world/layers.h"

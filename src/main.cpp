@@ -8,6 +8,7 @@
 #include "platform/host/host.h"
 #include "platform/host/input_script.h"
 #include "shell/options.h"
+#include "shell/settings.h"
 #include "shell/winmain.h"
 
 static void on_signal(int) { Host_request_quit(); }
@@ -52,11 +53,13 @@ int main(int argc, char** argv)
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
 
+    // The settings of the last run; the command line overrides them for this one.
+    Settings_load();
     HOST_CONFIG config;
     config.headless = options.headless;
-    config.fullscreen = options.fullscreen;
+    config.fullscreen = options.mode_given ? options.fullscreen : settings.fullscreen != 0;
     config.mute = options.mute || options.headless;
-    config.scale = options.scale;
+    config.scale = options.scale_given ? options.scale : settings.scale;
     config.frames = options.frames;
     if (!Host_init(config)) {
         std::fprintf(stderr, "brinefall: no window could be opened; --headless runs without one\n");

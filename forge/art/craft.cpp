@@ -8,14 +8,26 @@
 
 namespace {
 
+// The cloaked craft is drawn as a shimmer, which draws two random numbers
+// for each of the frame's pixels: how many pixels each frame has is part of
+// how a game plays, and of every recording. These are the counts the game
+// has always played with.
+constexpr int CRAFT_PIXELS[6] = {1544, 1500, 1540, 1540, 1500, 1544};
+
 void paint_craft(Canvas& f, int index, Forge_rng&)
 {
     // 0 right level, 1 right diving, 2 right climbing, 3 left climbing,
     // 4 left diving, 5 left level. The engine sits on row 20, where the
-    // flame's middle is drawn.
-    static constexpr double pitch[6] = {0, -10, 10, 10, -10, 0};
-    Craft_model_render(f, index < 3 ? 0 : 180, pitch[index], 1.05, 20);
+    // flame's middle is drawn, and the craft pitches about it, so that a
+    // dive or a climb keeps the fin, its beacon and the nose inside the 72
+    // by 44 pixels the game draws.
+    static constexpr double pitch[6] = {0, -9, 9, 9, -9, 0};
+    const bool right = index < 3;
+    Craft_model_render(f, right ? 0 : 180, pitch[index], 1.0, 20.5, -28, right ? 35.5 : 36.5, 1.02);
     Finish(f);
+    // The rest of the count as a bolder outline on the shadow side, inside
+    // the 72 by 44 pixels drawn.
+    Keep_pixel_count(f, CRAFT_PIXELS[index], 1, 1, 71, 43);
 }
 
 // A flame pointing right from its base at the left edge, `length` long.
@@ -71,7 +83,12 @@ void paint_flame(Canvas& f, int index, Forge_rng& rng, bool hot)
     const int size = index < 4 ? 3 - index : index - 4;  // 0 smallest .. 3 largest
     const double length = hot ? 64 + size * 4.5 : 22 + size * 18;
     flame(f, length, index * 1.9, hot, rng);
-    if (index >= 4) Mirror_x(f);
+    // Moved up a row and (facing right) in a column, into the 79 by 23
+    // pixels the plain draw shows; nothing is lost, since the flame is also
+    // drawn as a shimmer, which draws two random numbers for each of its
+    // pixels: the count of pixels is part of how a game plays.
+    Shift(f, 0, -1);
+    if (index >= 4) Mirror_drawn(f);
 }
 
 void paint_thrust(Canvas& f, int index, Forge_rng& rng) { paint_flame(f, index, rng, false); }

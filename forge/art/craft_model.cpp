@@ -1,122 +1,67 @@
 #include "art/craft_model.h"
 
 #include <cmath>
-#include <limits>
+#include <vector>
+
+#include "art/model.h"
 
 namespace {
 
-struct Vec {
-    double x, y, z;
-};
-Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Vec operator*(Vec a, double s) { return {a.x * s, a.y * s, a.z * s}; }
-double dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vec unit(Vec a)
+// Model units: x forward, y up, z to the craft's right; about 64 long. Each
+// part's tag is its Craft_paint.
+const std::vector<Model_part>& craft_parts()
 {
-    const double l = std::sqrt(dot(a, a));
-    return l > 0 ? a * (1 / l) : a;
+    static const std::vector<Model_part> parts = {
+        {{0, -0.6, 0}, {28, 10.8, 10.4}, HUE_GOLD, 1, 9, 1.0, false, false, 0, CRAFT_GOLD},  // hull
+        {{17, -1.1, 0}, {17, 8.2, 7.8}, HUE_GOLD, 1, 9, 1.0, false, false, 0, CRAFT_GOLD},   // nose
+        {{8, 6.5, 0}, {11, 6, 5.5}, HUE_CYAN, 2, 9, 1.0, false, false, 0, CRAFT_GLASS},      // canopy
+        // The tail fin, swept back, with the lamp at its tip.
+        {{-20.5, 8.6, 0}, {10.5, 4.8, 1.5}, HUE_GOLD, 1, 8, 0.9, false, false, 0, CRAFT_GOLD_DARK, -55},
+        {{-19, 5.5, 0}, {7, 2.6, 2.2}, HUE_GOLD, 1, 8, 0.9, false, false, 0, CRAFT_GOLD_DARK},    // its root
+        {{-12, -3.5, 12}, {11, 2, 8}, HUE_GOLD, 1, 8, 0.85, false, false, 0, CRAFT_GOLD_DARK},    // wings
+        {{-12, -3.5, -12}, {11, 2, 8}, HUE_GOLD, 1, 8, 0.85, false, false, 0, CRAFT_GOLD_DARK},
+        {{-28, 0, 0}, {4, 6, 6}, HUE_STEEL, 1, 9, 1.0, false, false, 0, CRAFT_STEEL},             // nozzle
+        {{13, -9.3, 4.4}, {13, 2.8, 2.8}, HUE_STEEL, 1, 9, 1.0, false, false, 0, CRAFT_STEEL},    // gun pods
+        {{13, -9.3, -4.4}, {13, 2.8, 2.8}, HUE_STEEL, 1, 9, 1.0, false, false, 0, CRAFT_STEEL},
+        {{-25, 15.8, 0}, {1.8, 1.8, 1.8}, HUE_RED, 1, 9, 1.0, true, false, 0, CRAFT_LAMP},        // lamp on the fin
+    };
+    return parts;
 }
 
-enum Paint { GOLD, GOLD_DARK, GLASS, STEEL, LAMP };
-
-struct Ellipsoid {
-    Vec centre, radii;
-    Paint paint;
-};
-
-// Model units: x forward, y up, z to the craft's right; about 64 long.
-constexpr Ellipsoid PARTS[] = {
-    {{0, 0, 0}, {28, 9.5, 9.5}, GOLD},          // hull
-    {{17, -0.5, 0}, {17, 7, 7}, GOLD},          // nose
-    {{8, 6.5, 0}, {11, 6, 5.5}, GLASS},         // canopy
-    {{-21, 9, 0}, {8, 9, 1.6}, GOLD_DARK},      // tail fin
-    {{-13, -3, 11}, {9, 1.6, 6}, GOLD_DARK},    // wings
-    {{-13, -3, -11}, {9, 1.6, 6}, GOLD_DARK},
-    {{-28, 0, 0}, {4, 6, 6}, STEEL},            // nozzle
-    {{13, -9, 4}, {12, 2.4, 2.4}, STEEL},       // gun pods
-    {{13, -9, -4}, {12, 2.4, 2.4}, STEEL},
-    {{-25, 17.5, 0}, {1.8, 1.8, 1.8}, LAMP},    // lamp on the fin
-};
-
-bool hit(const Ellipsoid& e, Vec o, Vec d, double* t_out, Vec* normal)
+// What a hit shows: the part's own paint, or the red stripe along the
+// hull's flank.
+Craft_paint craft_paint_at(const Model_part& part, Vec3 p)
 {
-    const Vec oc = o - e.centre;
-    const Vec os{oc.x / e.radii.x, oc.y / e.radii.y, oc.z / e.radii.z};
-    const Vec ds{d.x / e.radii.x, d.y / e.radii.y, d.z / e.radii.z};
-    const double a = dot(ds, ds), b = 2 * dot(os, ds), c = dot(os, os) - 1;
-    const double disc = b * b - 4 * a * c;
-    if (disc < 0) return false;
-    const double t = (-b - std::sqrt(disc)) / (2 * a);
-    if (t <= 0) return false;
-    const Vec p = oc + d * t;
-    *t_out = t;
-    *normal = unit({p.x / (e.radii.x * e.radii.x), p.y / (e.radii.y * e.radii.y), p.z / (e.radii.z * e.radii.z)});
-    return true;
+    if (part.tag == CRAFT_GOLD && std::fabs(p.y + 1.5) < 1.3 && std::fabs(p.z) > 3 && p.x < 26) return CRAFT_STRIPE;
+    return Craft_paint(part.tag);
+}
+
+uint8_t craft_paint(const Model_part& part, Vec3 p, double light, int px, int py)
+{
+    if (craft_paint_at(part, p) == CRAFT_STRIPE) return Shade_dithered(HUE_RED, light, px, py, 2, 8);
+    return Model_shade(part, light, px, py);
 }
 
 }  // namespace
 
-void Craft_model_render(Canvas& c, double yaw_degrees, double pitch_degrees, double scale, double origin_row)
+void Craft_model_render(Canvas& c, double yaw_degrees, double pitch_degrees, double scale, double origin_row,
+                        double pivot, double origin_column, double stretch)
 {
-    const double yaw = yaw_degrees * 3.14159265358979323846 / 180.0;
-    const double cp = std::cos(pitch_degrees * 3.14159265358979323846 / 180.0);
-    const double sp = std::sin(pitch_degrees * 3.14159265358979323846 / 180.0);
-    const double elev = 18 * 3.14159265358979323846 / 180.0;
-    // Camera: looking along v, a little downward; screen up is u.
-    const Vec v{0, -std::sin(elev), -std::cos(elev)};
-    const Vec u{0, std::cos(elev), -std::sin(elev)};
-    const Vec right{1, 0, 0};
-    const Vec light = unit({-0.55, 0.75, 0.55});
-    const double cy_ = std::cos(yaw), sy_ = std::sin(yaw);
-    // World to model: turn by -yaw about y. (Model z toward the viewer at yaw 0
-    // is the craft's right side; at yaw 90 the nose comes toward the viewer.)
-    // Pitch turns the model about its own side axis, then yaw about the vertical.
-    auto to_model = [&](Vec w) {
-        const Vec m{cy_ * w.x - sy_ * w.z, w.y, sy_ * w.x + cy_ * w.z};
-        return Vec{cp * m.x + sp * m.y, -sp * m.x + cp * m.y, m.z};
-    };
-    auto to_world = [&](Vec q) {
-        const Vec m{cp * q.x - sp * q.y, sp * q.x + cp * q.y, q.z};
-        return Vec{cy_ * m.x + sy_ * m.z, m.y, -sy_ * m.x + cy_ * m.z};
-    };
-    for (int py = 0; py < c.h; ++py)
-        for (int px = 0; px < c.w; ++px) {
-            const double sx = (px + 0.5 - c.w / 2.0) / scale, sy = (origin_row - (py + 0.5)) / scale;
-            const Vec origin = right * sx + u * sy - v * 100;
-            const Vec o = to_model(origin), d = to_model(v);
-            double best = std::numeric_limits<double>::max();
-            Vec n{};
-            Paint paint = GOLD;
-            Vec hit_point{};
-            for (const Ellipsoid& e : PARTS) {
-                double t;
-                Vec nn;
-                if (hit(e, o, d, &t, &nn) && t < best) {
-                    best = t;
-                    n = nn;
-                    paint = e.paint;
-                    hit_point = o + d * t;
-                }
-            }
-            if (best == std::numeric_limits<double>::max()) continue;
-            const Vec nw = to_world(n);
-            double diffuse = std::max(0.0, dot(nw, light));
-            const double shine = std::pow(std::max(0.0, dot(unit(light - v), nw)), 24);
-            double l = 0.18 + 0.72 * diffuse + 0.5 * shine;
-            uint8_t colour;
-            switch (paint) {
-            case GLASS: colour = Shade_dithered(HUE_CYAN, l, px, py, 2, 9); break;
-            case STEEL: colour = Shade_dithered(HUE_STEEL, l, px, py, 1, 9); break;
-            case LAMP: colour = PAL_BLINK; break;
-            case GOLD_DARK: colour = Shade_dithered(HUE_GOLD, l * 0.85, px, py, 1, 8); break;
-            default:
-                // The red stripe along the flank.
-                if (std::fabs(hit_point.y + 1.5) < 1.3 && std::fabs(hit_point.z) > 3 && hit_point.x < 26)
-                    colour = Shade_dithered(HUE_RED, l, px, py, 2, 8);
-                else
-                    colour = Shade_dithered(HUE_GOLD, l, px, py, 1, 9);
-            }
-            c.set(px, py, colour);
-        }
+    const Model_view view{.yaw = yaw_degrees,
+                          .pitch = pitch_degrees,
+                          .pivot = pivot,
+                          .scale = scale,
+                          .stretch = stretch,
+                          .origin_column = origin_column,
+                          .origin_row = origin_row};
+    Model_render(c, craft_parts(), view, craft_paint);
+}
+
+void Craft_model_trace(int w, int h, double yaw, double pitch, double scale, double origin_row,
+                       const std::function<void(int x, int y, const Craft_sample&)>& put)
+{
+    const Model_view view{.yaw = yaw, .pitch = pitch, .scale = scale, .origin_row = origin_row};
+    Model_trace(w, h, craft_parts(), view, [&](int x, int y, const Model_part& part, Vec3 hit, double light, double shine) {
+        put(x, y, Craft_sample{craft_paint_at(part, hit), light, shine});
+    });
 }

@@ -11,69 +11,124 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-// A bubble, wobbling through four frames (it is drawn shrunk to a few pixels,
-// so the rim is thick and the glint large).
+// A bubble, wobbling through four frames: a bright rim and a glint around a
+// see-through middle. It is drawn shrunk to 5-13 by 10-27 pixels, so the rim
+// is thick (it must survive every third column being dropped) and the glint
+// large; lit from the upper left.
 void paint_bubble(Canvas& f, int index, Forge_rng&)
 {
-    const double wob = std::sin(index * PI / 2) * 1.2;
-    const double cx = 9.5, cy = 16.5, rx = 8.5 + wob * 0.5, ry = 15.5 - wob;
-    Fill_ellipse(f, cx, cy, rx, ry, Shade(HUE_ICE, 4));
-    Fill_ellipse(f, cx + 0.5, cy + 0.5, rx - 2.5, ry - 3, Shade(HUE_BLUE, 3));
-    Draw_ellipse(f, cx, cy, rx - 1, ry - 1, 1.5, Shade(HUE_ICE, 7));
-    Fill_ellipse(f, cx - rx * 0.4, cy - ry * 0.45, 2.2, 3.6, PAL_WHITE);
-    Fill_ellipse(f, cx + rx * 0.45, cy + ry * 0.5, 1.2, 1.8, Shade(HUE_ICE, 8));
+    const double wob = std::sin(index * PI / 2) * 1.0;
+    const double cx = 9, cy = 16, rx = 7.4 + wob * 0.5, ry = 14.4 - wob;
+    // The rim: brightest toward the light, a cool tint on the far side.
+    Fill_ellipse(f, cx, cy, rx, ry, [&](int x, int y) {
+        const double a = std::atan2(y + 0.5 - cy, x + 0.5 - cx);
+        const double lit = 0.5 + 0.5 * std::cos(a + 3 * PI / 4);  // 1 toward the upper left
+        return lit > 0.55 ? Shade_dithered(HUE_ICE, lit, x, y, 6, 9) : Shade_dithered(HUE_CYAN, lit * 1.6, x, y, 4, 7);
+    });
+    Fill_ellipse(f, cx, cy, rx - 2.6, ry - 3.2, PAL_TRANSPARENT);
+    // The window glint at the upper left and a small one at the lower right.
+    for (double a = -2.75; a < -1.75; a += 0.2) {
+        const double b = a + 0.2;
+        Draw_line(f, cx + std::cos(a) * (rx - 4.3), cy + std::sin(a) * (ry - 5.6), cx + std::cos(b) * (rx - 4.3),
+                  cy + std::sin(b) * (ry - 5.6), 1.6, PAL_WHITE);
+    }
+    Fill_ellipse(f, cx + rx * 0.4, cy + ry * 0.55, 1.1, 1.6, Shade(HUE_ICE, 8));
 }
 
-// Explosion: 0 a spark, growing to 7 the full fireball; the collapse plays
-// them backwards. 8-11 are the smoke it leaves.
+// Explosion: 0 a few dim embers, growing through a hot ball to 7 the full
+// fireball; since the collapse plays the frames backwards, an explosion dies
+// out in the embers it started from. The lobes keep their places from frame
+// to frame (only grow), and every frame keeps 2 pixels clear of its drawn
+// area. 8-11 (never shown) are the smoke it leaves.
 void paint_explosion(Canvas& f, int index, Forge_rng& rng)
 {
-    const double cx = 22, cy = 17;
+    const double cx = 21.5, cy = 16.5;
     if (index >= 8) {
-        // Grey smoke puffs thinning out.
         const int puffs = 7 - (index - 8);
         for (int k = 0; k < puffs; ++k) {
-            const double a = k * 2 * PI / puffs + index, d = 5 + (index - 8) * 2.5;
+            const double a = k * 2 * PI / puffs + index, d = 4 + (index - 8) * 1.5;
             const double x = cx + std::cos(a) * d * 1.3, y = cy + std::sin(a) * d;
-            const double r = 6 - (index - 8) * 0.8;
+            const double r = 5.5 - (index - 8) * 0.8;
             Fill_ellipse(f, x, y, r, r * 0.85, Sphere_light(x, y, r, r * 0.85, HUE_GREY, 2, 6));
         }
         return;
     }
-    const double t = (index + 1) / 8.0;
-    const double rx = 4 + t * 17, ry = 3 + t * 13.5;
-    // A ragged fireball: lobes around the core.
-    const int lobes = 9;
-    for (int k = 0; k < lobes; ++k) {
-        const double a = k * 2 * PI / lobes + rng.uniform(-0.3, 0.3);
-        const double d = rng.uniform(0.45, 0.7);
-        const double x = cx + std::cos(a) * rx * d, y = cy + std::sin(a) * ry * d;
-        const double r = rng.uniform(0.35, 0.5);
-        Fill_ellipse(f, x, y, rx * r, ry * r, Sphere_light(x, y, rx * r, ry * r, HUE_RED, 3, 8));
+    // One set of lobes for the whole sheet: the same stream, drawn afresh
+    // from the sheet's seed for every frame.
+    Forge_rng lobes_rng(Forge_seed("exp2 lobes"));
+    struct Lobe {
+        double a, d, r;
+    };
+    Lobe lobes[10];
+    for (int k = 0; k < 10; ++k)
+        lobes[k] = {(k + lobes_rng.uniform(-0.3, 0.3)) * 2 * PI / 10, lobes_rng.uniform(0.45, 0.62),
+                    lobes_rng.uniform(0.34, 0.44)};
+    // Size: t 0..1 over frames 0..7; heat: embers at the low frames, the
+    // hottest ball in the middle, cooling a little at the full size.
+    static constexpr double size[8] = {0.22, 0.32, 0.45, 0.58, 0.7, 0.82, 0.92, 1.0};
+    static constexpr double heat[8] = {0.15, 0.3, 0.55, 0.8, 1.0, 1.0, 0.95, 0.85};
+    const double t = size[index], h = heat[index];
+    const double rx = 18.5 * t, ry = 13.5 * t;  // the full ball stays inside 2..40 by 2..30
+    const Hue outer = h < 0.4 ? HUE_MAROON : HUE_RED;
+    for (const Lobe& l : lobes) {
+        const double x = cx + std::cos(l.a) * rx * l.d, y = cy + std::sin(l.a) * ry * l.d;
+        const double lrx = rx * l.r * 1.05, lry = ry * l.r * 1.05;
+        Fill_ellipse(f, x, y, lrx, lry, Sphere_light(x, y, lrx, lry, outer, 2, h < 0.4 ? 5 : 8));
     }
-    Fill_ellipse(f, cx, cy, rx * 0.62, ry * 0.62, Sphere_light(cx, cy, rx * 0.62, ry * 0.62, HUE_ORANGE, 5, 9));
-    Fill_ellipse(f, cx - 1, cy - 1, rx * 0.35, ry * 0.35, Shade(HUE_GOLD, 9));
-    if (index < 3) Fill_ellipse(f, cx - 1, cy - 1, rx * 0.2, ry * 0.2, PAL_WHITE);
-    // Flying sparks.
-    for (int k = 0; k < 6 + index; ++k) {
-        const double a = rng.uniform(0, 2 * PI), d = rng.uniform(0.8, 1.05);
-        f.set(int(cx + std::cos(a) * rx * d), int(cy + std::sin(a) * ry * d), Shade(HUE_GOLD, 9));
+    if (h >= 0.3) {
+        const double k = 0.45 + 0.2 * h;
+        Fill_ellipse(f, cx, cy, rx * k, ry * k, Sphere_light(cx, cy, rx * k, ry * k, HUE_ORANGE, 4, h < 0.6 ? 7 : 9));
     }
-    if (index >= 5) Noise_shade(f, rng, 0, 0, f.w, f.h, 1, 0.3);
+    if (h >= 0.55) Fill_ellipse(f, cx - 0.5, cy - 0.5, rx * 0.3 * h, ry * 0.3 * h, Shade(HUE_GOLD, 9));
+    if (h >= 0.8) Fill_ellipse(f, cx - 0.5, cy - 0.5, rx * 0.14, ry * 0.14, PAL_WHITE);
+    // Embers and sparks thrown out around the ball.
+    const int sparks = 5 + index;
+    for (int k = 0; k < sparks; ++k) {
+        const double a = rng.uniform(0, 2 * PI), d = rng.uniform(0.85, 1.15);
+        const int x = int(cx + std::cos(a) * (rx + 1.5) * d), y = int(cy + std::sin(a) * (ry + 1.5) * d);
+        if (x >= 3 && y >= 3 && x <= 39 && y <= 29) f.set(x, y, h < 0.4 ? Shade(HUE_ORANGE, 5) : Shade(HUE_GOLD, 9));
+    }
+    if (index >= 5) Noise_shade(f, rng, 0, 0, f.w, f.h, 1, 0.25);
     Outline(f, Shade(HUE_MAROON, 1));
 }
 
+// A sparkle: a four-pointed star (long arms across, short diagonals) with a
+// white heart, `size` 0..1.
+void sparkle(Canvas& f, double x, double y, double size, Hue hue)
+{
+    const double arm = 1.5 + size * 3;
+    for (int k = 0; k < 4; ++k) {
+        const double a = k * PI / 2;
+        for (double d = 1; d <= arm; d += 1) {
+            const uint8_t c = d < arm * 0.5 ? PAL_WHITE : Shade(hue, d < arm * 0.8 ? 9 : 7);
+            f.set(int(std::floor(x + 0.5 + std::cos(a) * d)), int(std::floor(y + 0.5 + std::sin(a) * d)), c);
+        }
+    }
+    if (size > 0.5)
+        for (int k = 0; k < 4; ++k) {
+            const double a = PI / 4 + k * PI / 2;
+            f.set(int(std::floor(x + 0.5 + std::cos(a) * 1.5)), int(std::floor(y + 0.5 + std::sin(a) * 1.5)),
+                  Shade(hue, 8));
+        }
+    f.set(int(std::floor(x + 0.5)), int(std::floor(y + 0.5)), PAL_WHITE);
+}
+
 // Bonus tag: the value on a small plate; 0 the plain tag (shown first), 1-6
-// a shine sweeping across it and the plate flashing.
+// a shine sweeping across it, the rim flashing and sparkles twinkling at the
+// plate's corners. The letters are fitted inside the plate.
 void paint_bonus(Canvas& f, int index, const char* value, Hue hue)
 {
-    const Text_style style{"DejaVu Sans:bold", std::string(value).size() > 3 ? 16 : 21, false};
+    // The plate fills 2..46 by 6..25 (drawn area 49 by 31); sparkles reach
+    // a few pixels past its corners.
+    const std::vector<Pt> plate = {{4, 6}, {45, 6}, {47, 25}, {2, 25}};
+    const Text_style style{"DejaVu Sans:bold", 19, false};
     Canvas text = Text_mask(value, style, 1);
-    const int tx = (f.w - text.w) / 2, ty = (f.h - text.h) / 2;
-    // Plate.
-    Fill_polygon(f, {{3, 5}, {46, 5}, {48, 26}, {1, 26}}, Gradient({0, 5}, {0, 26}, HUE_NAVY, 4, 1));
-    Draw_polygon(f, {{3, 5}, {46, 5}, {48, 26}, {1, 26}}, 1,
-                 index == 0 ? Shade(hue, 5) : Shade(hue, 5 + (index % 3) * 2));
+    const int inner_w = 35, inner_h = 14;
+    if (text.w > inner_w || text.h > inner_h)
+        text = Scale(text, std::min(text.w, inner_w), std::min(text.h, inner_h));
+    const int tx = 25 - (text.w + 1) / 2, ty = 16 - (text.h + 1) / 2;
+    Fill_polygon(f, plate, Gradient({0, 6}, {0, 25}, HUE_NAVY, 4, 1));
+    Draw_polygon(f, plate, 1, index == 0 ? Shade(hue, 5) : Shade(hue, 5 + (index % 3) * 2));
     // Letters: the hue from bright top to the base colour, a sweep of white.
     const double sweep = index == 0 ? -100 : -10 + index * 11.0;
     for (int y = 0; y < text.h; ++y)
@@ -90,11 +145,12 @@ void paint_bonus(Canvas& f, int index, const char* value, Hue hue)
             const bool near = text.get(x - 2, y - 1) || text.get(x, y - 1) || text.get(x - 1, y - 2) || text.get(x - 1, y);
             if (!in && near) f.set(tx - 1 + x, ty - 1 + y, PAL_OUTLINE);
         }
-    // Sparkles at the corners while it flashes.
+    // Sparkles twinkling in turn at the corners while it flashes.
     if (index > 0) {
-        const int sx = index % 2 ? 5 : 44, sy = index % 3 ? 4 : 27;
-        Draw_line(f, sx - 3, sy, sx + 3, sy, 1, PAL_WHITE);
-        Draw_line(f, sx, sy - 3, sx, sy + 3, 1, PAL_WHITE);
+        static constexpr Pt corners[4] = {{7, 7}, {42, 24}, {42, 7}, {7, 24}};
+        const Pt a = corners[index % 4], b = corners[(index + 2) % 4];
+        sparkle(f, a.x, a.y, index % 2 ? 1.0 : 0.6, hue);
+        sparkle(f, b.x, b.y, 0.3, hue);
     }
 }
 
@@ -138,6 +194,7 @@ void paint_pod(Canvas& f, int index, Forge_rng&)
     Blink_lamp(f, 77, 32, 2);
     Bevel(f, 1, 1);
     Finish(f);
+    Shift(f, 0, -1);  // the pad's foot on the last of the 39 rows drawn
 }
 
 // Teleport beam, a light map: a bright core fading to the rim, with bands of

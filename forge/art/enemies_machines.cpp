@@ -1,5 +1,6 @@
-// Enemy machines: attack subs, mini subs, sub pods, mines, depth charges,
-// walkers, and the enemy shots (anglerfish lasers, bullets).
+// Enemy machines: mines, depth charges, walkers and the enemy shots
+// (anglerfish lasers, bullets); the sheets of the subs and pods, whose
+// models are in sub_models.cpp.
 #include <cmath>
 
 #include "art/art_kit.h"
@@ -9,111 +10,25 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-// Attack sub facing left: a blunt maroon hunter with a red eye-port, a
-// conning tower and a claw hanging under it to carry small divers off.
-Canvas attack_sub_left()
-{
-    Canvas c(81, 35);
-    // Tail rudder and screw at the right.
-    Fill_polygon(c, {{62, 15}, {76, 4}, {79, 6}, {72, 17}}, Gradient({70, 4}, {74, 17}, HUE_MAROON, 7, 3));
-    Fill_polygon(c, {{62, 20}, {76, 30}, {79, 28}, {72, 18}}, Gradient({70, 18}, {74, 30}, HUE_MAROON, 5, 2));
-    Fill_rect(c, 72, 14, 78, 22, Shade(HUE_STEEL, 5));
-    // Hull.
-    Body(c, 36, 18, 32, 10, HUE_MAROON, 1, 9);
-    Fill_polygon(c, {{8, 12}, {2, 18}, {8, 25}}, Sphere_light(36, 18, 36, 11, HUE_MAROON, 1, 9));
-    // Conning tower.
-    Fill_polygon(c, {{30, 9}, {33, 2}, {49, 2}, {52, 9}}, Gradient({33, 2}, {50, 9}, HUE_MAROON, 8, 4));
-    Fill_rect(c, 36, 4, 46, 6, Shade(HUE_GOLD, 8));
-    Blink_lamp(c, 47, 3, 2);
-    // Armour bands and rivets.
-    for (int x : {22, 50}) Draw_line(c, x, 9, x, 27, 2, Shade(HUE_RUST, 4));
-    for (int x = 14; x < 62; x += 6) c.set(x, 23, Shade(HUE_RUST, 8));
-    // The eye-port glowing at the nose.
-    Fill_ellipse(c, 13, 16, 4.5, 4, Shade(HUE_RED, 3));
-    Fill_ellipse(c, 13, 16, 3, 2.6, Sphere_light(13, 16, 3, 2.6, HUE_RED, 6, 9));
-    c.set(12, 15, PAL_WHITE);
-    // The claw.
-    Draw_line(c, 38, 27, 38, 31, 2, Shade(HUE_STEEL, 4));
-    Draw_line(c, 38, 31, 33, 33, 1.6, Shade(HUE_STEEL, 6));
-    Draw_line(c, 38, 31, 43, 33, 1.6, Shade(HUE_STEEL, 6));
-    Bevel(c, 1, 1);
-    Finish(c);
-    return c;
-}
-
-void paint_attack_sub(Canvas& f, int index, Forge_rng&)
-{
-    // 0 facing left, 1 facing right.
-    f = attack_sub_left();
-    if (index == 1) Mirror_x(f);
-}
-
-// Mini sub facing right with its screw turning: frames 0-7 right, 8-15 left.
-void paint_mini_sub(Canvas& f, int index, Forge_rng&)
-{
-    const int phase = index % 8;
-    Canvas c(24, 15);
-    Body(c, 13, 8, 8.5, 4.8, HUE_LIME, 1, 9);
-    Fill_polygon(c, {{19, 5}, {23, 8}, {19, 11}}, Sphere_light(13, 8, 10, 5, HUE_LIME, 1, 9));
-    Glass(c, 15, 6, 2.6, 2, HUE_CYAN);
-    Fill_rect(c, 9, 1, 13, 4, Shade(HUE_OLIVE, 6));
-    // Screw: a blade seen edge-on turning through eight positions.
-    const double s = std::cos(phase * PI / 4);
-    Fill_rect(c, 2, 7, 5, 9, Shade(HUE_STEEL, 5));
-    Fill_ellipse(c, 2.5, 8, 1.2, 0.5 + 3.2 * std::fabs(s), Shade(HUE_STEEL, s > 0 ? 8 : 4));
-    if (phase < 4) Blink_lamp(c, 10, 2, 1);
-    Bevel(c, 1, 1);
-    Finish(c);
-    if (index >= 8) Mirror_x(c);
-    f = c;
-}
-
-// Sub pod: a bronze egg of the mini subs, a dark belt round its middle whose
-// ports (the mini subs' lime glow inside) turn round.
-void paint_sub_pod(Canvas& f, int index, Forge_rng&)
-{
-    // Side fins.
-    Fill_polygon(f, {{3, 15}, {0, 8}, {6, 11}}, Shade(HUE_BROWN, 5));
-    Fill_polygon(f, {{30, 15}, {33, 8}, {27, 11}}, Shade(HUE_BROWN, 3));
-    Body(f, 16.5, 15, 14, 13, HUE_BROWN, 1, 9);
-    // The belt: a darker band following the ball's curve.
-    Fill_ellipse(f, 16.5, 15, 14, 13, [&](int x, int y) {
-        const uint8_t p = f.get(x, y);
-        return std::fabs(y + 0.5 - 15) < 3.2 ? Shade_shift(Shade(HUE_RUST, Shade_of(p).level), -2) : p;
-    });
-    // Eight ports round the belt; the lit one walks round.
-    for (int k = 0; k < 8; ++k) {
-        const double a = (k + index * 0.5) * PI / 4;
-        const double x = 16.5 + std::cos(a) * 11, z = std::sin(a);
-        if (z < 0.05) continue;  // behind
-        const bool lit = k == 0;
-        Fill_ellipse(f, x, 15, 0.6 + 1.4 * z, 2, lit ? Shade(HUE_LIME, 9) : Shade(HUE_LIME, 5));
-    }
-    // Cap and lamp.
-    Fill_ellipse(f, 16.5, 4.5, 4.5, 2.2, Sphere_light(16.5, 4.5, 4.5, 2.2, HUE_SAND, 4, 9));
-    Blink_lamp(f, 16, 1, 2);
-    Bevel(f, 1, 1);
-    Finish(f);
-}
-
 // Sea mine: a dark steel ball with red-tipped horns turning slowly and a
 // blinking lamp.
 void paint_mine(Canvas& f, int index, Forge_rng&)
 {
-    const double cx = 21, cy = 23, r = 13;
+    // Drawn 41 by 43 (then stretched): horns and lamp inside with their outline.
+    const double cx = 20, cy = 21.5, r = 12;
     // Horns (behind and in front are drawn the same: the ball covers the back).
     for (int k = 0; k < 8; ++k) {
         const double a = k * PI / 4 + index * (PI / 4) / 5;
-        const double x1 = cx + std::cos(a) * (r + 6), y1 = cy + std::sin(a) * (r + 6);
+        const double x1 = cx + std::cos(a) * (r + 4), y1 = cy + std::sin(a) * (r + 4);
         Draw_line(f, cx + std::cos(a) * r, cy + std::sin(a) * r, x1, y1, 3, Shade(HUE_STEEL, 5));
-        Fill_ellipse(f, x1, y1, 2.3, 2.3, Sphere_light(x1, y1, 2.3, 2.3, HUE_RED, 3, 9));
+        Fill_ellipse(f, x1, y1, 1.9, 1.9, Lit(x1, y1, 1.9, 1.9, HUE_RED, 3, 9));
     }
     Body(f, cx, cy, r, r, HUE_SLATE, 1, 9);
     // Welded band and the lamp.
     Draw_ellipse(f, cx, cy, r - 0.5, 3.2, 1, Shade(HUE_SLATE, 3));
     Fill_rect(f, int(cx) - 2, int(cy - r) - 3, int(cx) + 2, int(cy - r) + 1, Shade(HUE_STEEL, 4));
-    Blink_lamp(f, int(cx) - 1, int(cy - r) - 5, 3);
-    Bevel(f, 1, 1);
+    Blink_lamp(f, int(cx) - 1, int(cy - r) - 4, 3);
+    Lit_bevel(f, 1, 1);
     Finish(f);
 }
 
@@ -129,8 +44,8 @@ void paint_depth_charge(Canvas& f, int, Forge_rng&)
         for (int x = 19; x < 34; ++x)
             if (((x + y) / 4) % 2 == 0) f.set(x, y, Shade_dithered(HUE_GOLD, 1.0 - (y - 5) / 22.0, x, y, 4, 9));
     for (int x : {12, 19, 33, 40}) Draw_line(f, x, 5, x, 24, 1, Shade(HUE_GREY, 3));
-    Fill_rect(f, 24, 1, 29, 5, Shade(HUE_STEEL, 6));
-    Bevel(f, 1, 1);
+    Fill_rect(f, 24, 2, 29, 5, Shade(HUE_STEEL, 6));
+    Lit_bevel(f, 1, 1);
     Finish(f);
 }
 
@@ -165,7 +80,7 @@ Canvas walker_left(int phase)
     Blink_lamp(c, 42, int(by - 8), 2);
     Draw_line(c, 43, by - 6, 43, by - 8, 1, Shade(HUE_GREY, 5));
     leg(a, 0);  // near leg
-    Bevel(c, 1, 1);
+    Lit_bevel(c, 1, 1);
     Finish(c);
     return c;
 }
@@ -173,42 +88,51 @@ Canvas walker_left(int phase)
 void paint_walker(Canvas& f, int index, Forge_rng&)
 {
     // 0-7 walking left, 8-15 walking right.
-    f = walker_left(index % 8);
-    if (index >= 8) Mirror_x(f);
+    // Drawn 62 by 55: the gun's muzzle one column in, the feet on the last
+    // row drawn.
+    auto paint = [&] {
+        f = walker_left(index % 8);
+        Shift(f, 1, -1);
+    };
+    if (index >= 8)
+        Paint_facing_right(f, paint);
+    else
+        paint();
 }
 
 // Anglerfish laser: 0 just fired to the right (muzzle flash at the left), 2
 // the same to the left, 1 the bolt in flight (either way).
 void paint_enemy_laser(Canvas& f, int index, Forge_rng& rng)
 {
-    const double cy = 9;
+    const double cy = 8.5;  // drawn 47 by 17
     auto bolt = [&](double x0, double x1) {
         Draw_line(f, x0, cy, x1, cy, 7, Shade(HUE_ORANGE, 5));
         Draw_line(f, x0 + 2, cy, x1 - 2, cy, 4, Shade(HUE_GOLD, 8));
         Draw_line(f, x0 + 4, cy, x1 - 4, cy, 1.5, PAL_WHITE);
     };
     if (index == 1) {
-        bolt(4, 44);
+        bolt(4, 43);
         for (int i = 0; i < 6; ++i) f.set(rng.range(6, 42), int(cy) + rng.range(-4, 4), Shade(HUE_GOLD, 9));
         return;
     }
-    bolt(14, 46);
+    bolt(14, 42.5);
     // Muzzle flash behind the bolt.
     for (int k = 0; k < 6; ++k) {
         const double a = k * PI / 3 + 0.3;
-        Draw_line(f, 9, cy, 9 + std::cos(a) * 8, cy + std::sin(a) * 8, 2, Shade(HUE_ORANGE, 7));
+        Draw_line(f, 9, cy, 9 + std::cos(a) * 6.5, cy + std::sin(a) * 6.5, 2, Shade(HUE_ORANGE, 7));
     }
     Fill_ellipse(f, 9, cy, 4, 4, Shade(HUE_GOLD, 9));
-    if (index == 2) Mirror_x(f);
+    if (index == 2) Mirror_drawn(f);
 }
 
 // Enemy bullet: a hot pink plasma pellet pulsing in three frames.
 void paint_bullet(Canvas& f, int index, Forge_rng&)
 {
-    const double r = 2.2 + index * 0.6;
-    Fill_ellipse(f, 3.5, 3.5, r + 0.8, r + 0.8, Shade(HUE_RED, 4));
-    Fill_ellipse(f, 3.5, 3.5, r, r, Shade(HUE_PINK, 7));
-    Fill_ellipse(f, 3.2, 3.2, r * 0.45, r * 0.45, PAL_WHITE);
+    // Drawn 6 by 6 about (3, 3).
+    const double r = 1.7 + index * 0.4;
+    Fill_ellipse(f, 3, 3, r + 0.8, r + 0.8, Shade(HUE_RED, 4));
+    Fill_ellipse(f, 3, 3, r, r, Shade(HUE_PINK, 7));
+    Fill_ellipse(f, 2.7, 2.7, r * 0.45, r * 0.45, PAL_WHITE);
 }
 
 }  // namespace
@@ -216,9 +140,9 @@ void paint_bullet(Canvas& f, int index, Forge_rng&)
 std::vector<Sheet_def> Machine_sheets()
 {
     return {
-        {"atksub3.BMP", 81, 35, Cells_row(2), paint_attack_sub},
-        {"minisub2.BMP", 24, 15, Cells_join(Cells_row(8, 0), Cells_row(8, 1)), paint_mini_sub},
-        {"subpod.BMP", 33, 30, Cells_row(8), paint_sub_pod},
+        {"atksub3.BMP", 81, 35, Cells_row(2), Paint_attack_sub},
+        {"minisub2.BMP", 24, 15, Cells_join(Cells_row(8, 0), Cells_row(8, 1)), Paint_mini_sub},
+        {"subpod.BMP", 33, 30, Cells_row(8), Paint_sub_pod},
         {"mine3.BMP", 42, 44, Cells_row(5), paint_mine},
         {"dcharge4.BMP", 53, 29, Cells_row(1), paint_depth_charge},
         {"walker2.BMP", 63, 56, Cells_join(Cells_row(8, 0), Cells_row(8, 1)), paint_walker},

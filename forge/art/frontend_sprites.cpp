@@ -11,12 +11,13 @@ namespace {
 void paint_rotship(Canvas& f, int index, Forge_rng&)
 {
     // A full turn in 21 steps, starting side on with the nose to the right.
-    Craft_model_render(f, index * 360.0 / 21, 0, 1.12, 37);
+    Craft_model_render(f, index * 360.0 / 21, 0, 1.08, 37, 0, 38.5);
     Finish(f);
 }
 
 // The pointer: an arrow whose tip is the top-left pixel (the pointer's hit
-// box is its top-left corner), its glow pulsing over four frames.
+// box is its top-left corner), a glow round its edge pulsing over four
+// frames (kept to the arrow, so nothing of it is cut by the frame's edges).
 void paint_pointer(Canvas& f, int index, Forge_rng&)
 {
     const std::vector<Pt> arrow = {{1, 1}, {40, 27}, {24, 29}, {36, 52}, {28, 56}, {16, 34}, {4, 45}};
@@ -28,8 +29,15 @@ void paint_pointer(Canvas& f, int index, Forge_rng&)
             if (f.get(x, y) && std::fabs(x + y - band * 1.4) < 3) f.set(x, y, Shade(HUE_ICE, 9));
     Bevel(f, 1, 2);
     Outline(f, PAL_OUTLINE);
-    // Glow ring round the tip.
-    Draw_ellipse(f, 2, 2, 4 + index, 4 + index, 1, Shade(HUE_CYAN, 8 - index));
+    // The glow: a halo round the arrow, brightest at the tip.
+    Canvas halo = f;
+    Outline(halo, Shade(HUE_CYAN, 5 + index));
+    for (int y = 0; y < f.h; ++y)
+        for (int x = 0; x < f.w; ++x)
+            if (!f.get(x, y) && halo.get(x, y)) {
+                const bool near_tip = x + y < 14 + index * 4;
+                f.set(x, y, near_tip ? Shade(HUE_CYAN, 6 + index) : Shade(HUE_TEAL, 2 + index));
+            }
 }
 
 // A main-menu button: a steel plate with its words in gold. Frames 3, 2, 1,
@@ -39,8 +47,9 @@ void paint_button(Canvas& f, int index, const char* words)
 {
     const bool rest = index == 4;
     const int glow = rest ? 0 : 4 - index;  // 1 at frame 3 .. 4 at frame 0
-    // Plate with cut corners.
-    const double w = f.w, h = f.h;
+    // Plate with cut corners, inside the area the game draws (the frame less
+    // its last column and row).
+    const double w = f.w - 2, h = f.h - 2;
     const std::vector<Pt> plate = {{6, 1}, {w - 7, 1}, {w - 1, 7}, {w - 1, h - 7}, {w - 7, h - 1}, {6, h - 1}, {1, h - 7}, {1, 7}};
     Fill_polygon(f, plate, Gradient({0, 1}, {0, h - 1}, rest ? HUE_STEEL : HUE_BLUE, 7 + (glow > 2), 2));
     Bevel(f, 2, 2);
@@ -48,7 +57,7 @@ void paint_button(Canvas& f, int index, const char* words)
     // Words.
     Text_style style{"DejaVu Sans:bold", int(h * 0.55), false};
     Canvas text = Text_mask(words, style, 1);
-    const int tx = (f.w - text.w) / 2, ty = (f.h - text.h) / 2;
+    const int tx = (int(w) - text.w) / 2, ty = (int(h) - text.h) / 2;
     for (int y = 0; y < text.h; ++y)
         for (int x = 0; x < text.w; ++x)
             if (text.get(x, y)) f.set(tx + x + 1, ty + y + 1, PAL_OUTLINE);
@@ -73,8 +82,8 @@ void paint_quit(Canvas& f, int i, Forge_rng&) { paint_button(f, i, "QUIT"); }
 // pressed defaults button is drawn with it too.
 void paint_checkbox(Canvas& f, int index, Forge_rng&)
 {
-    const std::vector<Pt> plate = {{3, 1}, {49, 1}, {52, 4}, {52, 30}, {49, 33}, {3, 33}, {0, 30}, {0, 4}};
-    Fill_polygon(f, plate, Gradient({0, 0}, {0, 33}, HUE_STEEL, 7, 3));
+    const std::vector<Pt> plate = {{3, 1}, {48, 1}, {51, 4}, {51, 29}, {48, 32}, {3, 32}, {1, 29}, {1, 4}};
+    Fill_polygon(f, plate, Gradient({0, 0}, {0, 32}, HUE_STEEL, 7, 3));
     Bevel(f, 2, 2);
     Fill_rect(f, 14, 6, 39, 28, PAL_OUTLINE);
     if (index == 1) {
@@ -90,7 +99,7 @@ void paint_checkbox(Canvas& f, int index, Forge_rng&)
 // The slider knob: a grooved steel tab.
 void paint_knob(Canvas& f, int, Forge_rng&)
 {
-    const std::vector<Pt> knob = {{1, 1}, {12, 1}, {12, 18}, {6.5, 24}, {1, 18}};
+    const std::vector<Pt> knob = {{1, 1}, {12, 1}, {12, 18}, {6.5, 23}, {1, 18}};
     Fill_polygon(f, knob, Gradient({1, 0}, {12, 0}, HUE_STEEL, 9, 3));
     Bevel(f, 1, 2);
     for (int y = 5; y < 16; y += 3) Draw_line(f, 4, y, 9, y, 1, Shade(HUE_STEEL, 3));

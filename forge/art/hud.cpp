@@ -1,5 +1,6 @@
 // The HUD: the tray across the top of the screen with its radar window, the
 // weapon indicator and the radar blip of a diver in danger.
+#include <algorithm>
 #include <cmath>
 
 #include "art/art_kit.h"
@@ -20,20 +21,42 @@ void recess(Canvas& c, int x0, int y0, int x1, int y1, uint8_t inside)
     Fill_rect(c, x0, y0, x1, y1, inside);
 }
 
-void label(Canvas& c, int x, int y, const char* text)
+// The tray is drawn 639 by 59 pixels (a sprite's last column and row never
+// show), so it is painted inside that area.
+constexpr int TRAY_W = 639, TRAY_H = 59;
+
+const Text_style LABEL{"DejaVu Sans:bold", 8, false};
+
+void label(Canvas& c, int x, int y, const char* text) { Draw_text(c, x, y, text, LABEL, Shade(HUE_ICE, 8)); }
+
+// The largest label size, at most the tray's own, whose text fits `width`.
+int fitting_size(const char* text, int width)
 {
-    Draw_text(c, x, y, text, Text_style{"DejaVu Sans:bold", 8, false}, Shade(HUE_ICE, 8));
+    Text_style style = LABEL;
+    int w = 0, h = 0;
+    for (Text_size(text, style, &w, &h); w > width && style.size > 6; Text_size(text, style, &w, &h)) --style.size;
+    return style.size;
+}
+
+// A label of `size` centred under a box from x0 to x1 (exclusive).
+void label_under(Canvas& c, int x0, int x1, int y, const char* text, int size)
+{
+    Text_style style = LABEL;
+    style.size = size;
+    int w = 0, h = 0;
+    Text_size(text, style, &w, &h);
+    Draw_text(c, x0 + (x1 - x0 - w) / 2, y, text, style, Shade(HUE_ICE, 8));
 }
 
 void paint_tray(Canvas& c, int, Forge_rng& rng)
 {
     // Brushed steel plate, lit from above, with a dark lip at the bottom.
-    Fill_ramp(c, 0, 0, 640, 52, HUE_STEEL, 6, 3, true);
-    Noise_shade(c, rng, 0, 0, 640, 52, 1, 0.12);
-    Fill_rect(c, 0, 0, 640, 1, Shade(HUE_STEEL, 9));
-    Fill_ramp(c, 0, 52, 640, 60, HUE_SLATE, 4, 1, true);
+    Fill_ramp(c, 0, 0, TRAY_W, 52, HUE_STEEL, 6, 3, true);
+    Noise_shade(c, rng, 0, 0, TRAY_W, 52, 1, 0.12);
+    Fill_rect(c, 0, 0, TRAY_W, 1, Shade(HUE_STEEL, 9));
+    Fill_ramp(c, 0, 52, TRAY_W, TRAY_H, HUE_SLATE, 4, 1, true);
     // Rivets.
-    for (int x = 8; x < 640; x += 48) {
+    for (int x = 8; x < TRAY_W; x += 48) {
         if (x > RADAR_X0 - 6 && x < RADAR_X1 + 6) continue;
         c.set(x, 4, Shade(HUE_STEEL, 9));
         c.set(x + 1, 5, Shade(HUE_SLATE, 2));
@@ -50,8 +73,8 @@ void paint_tray(Canvas& c, int, Forge_rng& rng)
     Fill_polygon(c, {{121, 22}, {119, 15}, {124, 15}, {128, 20}}, Shade(HUE_GOLD, 6));
     Fill_ellipse(c, 137, 19.5, 4.5, 2.5, Shade(HUE_CYAN, 7));
     // The radar window: deep water with a faint grid, framed.
-    Fill_rect(c, RADAR_X0 - 4, RADAR_Y0 - 4, RADAR_X1 + 4, RADAR_Y1 + 4, Shade(HUE_STEEL, 3));
-    Draw_rect(c, RADAR_X0 - 4, RADAR_Y0 - 4, RADAR_X1 + 4, RADAR_Y1 + 4, Shade(HUE_STEEL, 8));
+    Fill_rect(c, RADAR_X0 - 4, RADAR_Y0 - 4, RADAR_X1 + 4, TRAY_H, Shade(HUE_STEEL, 3));
+    Draw_rect(c, RADAR_X0 - 4, RADAR_Y0 - 4, RADAR_X1 + 4, TRAY_H, Shade(HUE_STEEL, 8));
     Fill_rect(c, RADAR_X0 - 1, RADAR_Y0 - 1, RADAR_X1 + 1, RADAR_Y1 + 1, PAL_OUTLINE);
     Fill_rect(c, RADAR_X0, RADAR_Y0, RADAR_X1, RADAR_Y1, Shade(HUE_NAVY, 1));
     for (int x = RADAR_X0 + 10; x < RADAR_X1; x += 20)
@@ -78,8 +101,11 @@ void paint_tray(Canvas& c, int, Forge_rng& rng)
     // Ammunition (at 502, 13) and smart bombs (at 535, 13).
     recess(c, 499, 12, 529, 34, Shade(HUE_NAVY, 0));
     recess(c, 533, 12, 556, 34, Shade(HUE_NAVY, 0));
-    label(c, 500, 38, "AMMO");
-    label(c, 531, 38, "SMART");
+    // Their labels centred under them in one size, kept apart (each no
+    // wider than its box and a little of the gap beside it).
+    const int size = std::min(fitting_size("AMMO", 32), fitting_size("SMART", 29));
+    label_under(c, 499, 529, 38, "AMMO", size);
+    label_under(c, 533, 556, 38, "SMART", size);
     // The cloak gauge: a bright bar, covered from the left as it is used.
     label(c, 566, 13, "CLOAK");
     Fill_rect(c, GAUGE_X0 - 2, GAUGE_Y0 - 2, GAUGE_X1 + 2, GAUGE_Y1 + 2, PAL_OUTLINE);
@@ -92,25 +118,26 @@ void paint_tray(Canvas& c, int, Forge_rng& rng)
 // 0 the gun, 1 bombs, 2 the cloak, 3 super thrust.
 void paint_weapon(Canvas& f, int index, Forge_rng&)
 {
-    Fill_rect(f, 0, 5, 15, 28, Shade(HUE_NAVY, 2));
-    Draw_rect(f, 0, 5, 15, 28, Shade(HUE_STEEL, 6));
+    // Drawn 14 by 27 (the last column and row never show).
+    Fill_rect(f, 0, 5, 14, 27, Shade(HUE_NAVY, 2));
+    Draw_rect(f, 0, 5, 14, 27, Shade(HUE_STEEL, 6));
     switch (index) {
     case 0:
-        Draw_line(f, 3, 16, 12, 16, 3, Shade(HUE_CYAN, 8));
-        f.set(11, 16, PAL_WHITE);
+        Draw_line(f, 3, 16, 11, 16, 3, Shade(HUE_CYAN, 8));
+        f.set(10, 16, PAL_WHITE);
         break;
     case 1:
-        Fill_ellipse(f, 7.5, 18, 3.5, 5.5, Sphere_light(7.5, 18, 3.5, 5.5, HUE_SLATE, 3, 9));
-        Fill_polygon(f, {{4, 8}, {11, 8}, {9, 13}, {6, 13}}, Shade(HUE_GREY, 7));
+        Fill_ellipse(f, 7, 18, 3.5, 5.5, Sphere_light(7, 18, 3.5, 5.5, HUE_SLATE, 3, 9));
+        Fill_polygon(f, {{3.5, 8}, {10.5, 8}, {8.5, 13}, {5.5, 13}}, Shade(HUE_GREY, 7));
         Fill_rect(f, 4, 16, 11, 18, Shade(HUE_GOLD, 8));
         break;
     case 2:
-        Draw_ellipse(f, 7.5, 17, 5, 7, 1.5, Shade(HUE_ICE, 8));
-        Draw_ellipse(f, 7.5, 17, 2.5, 4, 1, Shade(HUE_ICE, 5));
+        Draw_ellipse(f, 7, 16.5, 4.5, 7, 1.5, Shade(HUE_ICE, 8));
+        Draw_ellipse(f, 7, 16.5, 2.2, 4, 1, Shade(HUE_ICE, 5));
         break;
     default:
-        Fill_polygon(f, {{3, 9}, {12, 9}, {7.5, 26}}, Shade(HUE_VIOLET, 6));
-        Fill_polygon(f, {{5, 9}, {10, 9}, {7.5, 20}}, Shade(HUE_ICE, 9));
+        Fill_polygon(f, {{2.5, 9}, {11.5, 9}, {7, 25}}, Shade(HUE_VIOLET, 6));
+        Fill_polygon(f, {{4.5, 9}, {9.5, 9}, {7, 20}}, Shade(HUE_ICE, 9));
         break;
     }
 }
@@ -119,11 +146,12 @@ void paint_weapon(Canvas& f, int index, Forge_rng&)
 // its middle left open for the diver's own mark.
 void paint_blip(Canvas& f, int index, Forge_rng&)
 {
-    const double r = 3.5 + index * 2;
-    Draw_ellipse(f, 8, 8, r, r, 1.2, index == 1 ? Shade(HUE_RED, 8) : Shade(HUE_GOLD, 9));
+    // Drawn 15 by 15 about its middle pixel (7, 7).
+    const double r = 3 + index * 1.6;
+    Draw_ellipse(f, 7.5, 7.5, r, r, 1.2, index == 1 ? Shade(HUE_RED, 8) : Shade(HUE_GOLD, 9));
     for (int k = 0; k < 4; ++k) {
         const int dx = k % 2 ? 0 : (k ? 1 : -1), dy = k % 2 ? (k == 1 ? -1 : 1) : 0;
-        f.set(8 + dx * 7, 8 + dy * 7, Shade(HUE_RED, 7));
+        f.set(7 + dx * 7, 7 + dy * 7, Shade(HUE_RED, 7));
     }
 }
 

@@ -40,7 +40,7 @@ Canvas small_diver_right(int step)
     leg(a, 0);
     arm(a + PI, 0);
     // Helmet with the face behind the glass.
-    const double hy = 10 - bob;
+    const double hy = 11 - bob;
     Fill_ellipse(c, 15, hy, 7, 7, Shade(HUE_CYAN, 4));
     Fill_ellipse(c, 16, hy + 0.5, 4, 4.3, Shade(HUE_SKIN, 6));
     c.set(18, int(hy), PAL_OUTLINE);
@@ -51,7 +51,7 @@ Canvas small_diver_right(int step)
     Draw_ellipse(c, 15, hy, 6.5, 6.5, 1, Shade(HUE_GOLD, 7));
     c.set(12, int(hy) - 3, PAL_WHITE);
     c.set(13, int(hy) - 4, PAL_WHITE);
-    Bevel(c, 1, 1);
+    Lit_bevel(c, 1, 1);
     Finish(c);
     return c;
 }
@@ -59,8 +59,15 @@ Canvas small_diver_right(int step)
 void paint_small_diver(Canvas& f, int index, Forge_rng&)
 {
     // 0-4 walking right, 5-9 walking left.
-    f = small_diver_right(index % 5);
-    if (index >= 5) Mirror_x(f);
+    // Drawn 28 by 39: the boots' soles on the last row drawn.
+    auto paint = [&] {
+        f = small_diver_right(index % 5);
+        Shift(f, 0, -1);
+    };
+    if (index >= 5)
+        Paint_facing_right(f, paint);  // the walk to the left, lit from the same side
+    else
+        paint();
 }
 
 // A scuba diver swimming left, pulse gun held out in front; kick 0..3.
@@ -69,26 +76,26 @@ Canvas scuba_left(int kick)
     Canvas c(70, 21);
     const double k = std::sin(kick * PI / 3 - PI / 2);  // -1 .. 1
     // Fins kicking at the right end.
-    Fill_polygon(c, {{52, 9}, {67, 5 + k * 4}, {68, 9 + k * 4}, {54, 12}}, Shade(HUE_GOLD, 5));
-    Fill_polygon(c, {{52, 12}, {67, 12 - k * 4}, {68, 16 - k * 4}, {54, 14}}, Shade(HUE_GOLD, 7));
+    Fill_polygon(c, {{52, 9}, {64, 5.5 + k * 3}, {65.5, 9 + k * 3}, {54, 12}}, Shade(HUE_GOLD, 5));
+    Fill_polygon(c, {{52, 12}, {64, 11.5 - k * 3}, {65.5, 15 - k * 3}, {54, 14}}, Shade(HUE_GOLD, 7));
     // Legs and body in a black and azure wetsuit.
     Draw_line(c, 40, 11, 54, 10 + k, 4, Shade(HUE_BLUE, 4));
     Draw_line(c, 40, 12, 54, 13 - k, 4, Shade(HUE_BLUE, 5));
-    Fill_ellipse(c, 31, 11, 12, 4.8, Sphere_light(31, 11, 12, 4.8, HUE_BLUE, 2, 8));
+    Fill_ellipse(c, 31, 11, 12, 4.8, Lit(31, 11, 12, 4.8, HUE_BLUE, 2, 8));
     Draw_line(c, 22, 9, 40, 9, 1, Shade(HUE_CYAN, 8));
     // Tank on the back.
     Fill_rect(c, 26, 3, 40, 7, Shade(HUE_GOLD, 6));
     Fill_ramp(c, 26, 3, 40, 7, HUE_GOLD, 8, 4, true);
     // Head with mask.
-    Fill_ellipse(c, 16, 10, 4.5, 4.2, Sphere_light(16, 10, 4.5, 4.2, HUE_BLUE, 2, 7));
+    Fill_ellipse(c, 16, 10, 4.5, 4.2, Lit(16, 10, 4.5, 4.2, HUE_BLUE, 2, 7));
     Fill_rect(c, 12, 8, 17, 11, Shade(HUE_CYAN, 7));
     c.set(13, 8, PAL_WHITE);
     // Arms forward to the gun.
     Draw_line(c, 24, 13, 12, 15, 2.5, Shade(HUE_BLUE, 5));
-    Fill_rect(c, 3, 14, 14, 17, Shade(HUE_STEEL, 6));
-    Fill_rect(c, 1, 15, 4, 17, Shade(HUE_PINK, 8));
-    Fill_rect(c, 9, 17, 11, 20, Shade(HUE_STEEL, 4));
-    Bevel(c, 1, 1);
+    Fill_rect(c, 4, 14, 14, 17, Shade(HUE_STEEL, 6));
+    Fill_rect(c, 2, 15, 5, 17, Shade(HUE_PINK, 8));
+    Fill_rect(c, 9, 17, 11, 18, Shade(HUE_STEEL, 4));
+    Lit_bevel(c, 1, 1);
     Finish(c);
     return c;
 }
@@ -96,20 +103,23 @@ Canvas scuba_left(int kick)
 void paint_scuba(Canvas& f, int index, Forge_rng&)
 {
     // 0-3 facing left, 4-7 facing right.
-    f = scuba_left(index % 4);
-    if (index >= 4) Mirror_x(f);
+    // Inside the 69 by 20 pixels drawn.
+    if (index >= 4)
+        Paint_facing_right(f, [&] { f = scuba_left(index % 4); });
+    else
+        f = scuba_left(index % 4);
 }
 
 // A hard-hat diver facing left: brass helmet, teal canvas suit, lead boots,
 // a harpoon gun.
-void paint_diver(Canvas& f, int index, Forge_rng&)
+Canvas diver_left()
 {
     Canvas c(38, 44);
     // Legs and boots.
     Fill_rect(c, 13, 30, 18, 40, Shade(HUE_TEAL, 4));
     Fill_rect(c, 20, 30, 25, 40, Shade(HUE_TEAL, 5));
-    Fill_rect(c, 11, 39, 19, 44, Shade(HUE_SLATE, 4));
-    Fill_rect(c, 19, 39, 27, 44, Shade(HUE_SLATE, 5));
+    Fill_rect(c, 11, 38, 19, 41, Shade(HUE_SLATE, 4));
+    Fill_rect(c, 19, 38, 27, 41, Shade(HUE_SLATE, 5));
     // Body.
     Fill_polygon(c, {{11, 17}, {27, 17}, {28, 32}, {10, 32}}, Cylinder_light(17, 32, HUE_TEAL, 2, 8));
     Fill_rect(c, 10, 28, 28, 30, Shade(HUE_BROWN, 4));
@@ -117,19 +127,27 @@ void paint_diver(Canvas& f, int index, Forge_rng&)
     Draw_line(c, 26, 13, 33, 18, 2, Shade(HUE_GREY, 5));
     Draw_line(c, 33, 18, 33, 30, 2, Shade(HUE_GREY, 4));
     // Helmet: a brass ball with a round port.
-    Body(c, 19, 10, 9, 9, HUE_GOLD, 2, 9);
+    Body(c, 19, 10.5, 8.5, 8.5, HUE_GOLD, 2, 9);
     Fill_rect(c, 11, 16, 27, 19, Shade(HUE_GOLD, 4));
     Fill_ellipse(c, 15, 10, 4, 4, Shade(HUE_GOLD, 3));
     Glass(c, 15, 10, 3, 3, HUE_TEAL);
     for (int y : {7, 13}) c.set(23, y, Shade(HUE_GOLD, 9));
     // Arm and harpoon gun held forward.
     Draw_line(c, 17, 20, 8, 24, 3, Shade(HUE_TEAL, 6));
-    Fill_rect(c, 1, 22, 12, 25, Shade(HUE_STEEL, 6));
-    Fill_polygon(c, {{-1, 23.5}, {2, 21.5}, {2, 25.5}}, Shade(HUE_GREY, 8));
-    Bevel(c, 1, 1);
+    Fill_rect(c, 5, 22, 12, 25, Shade(HUE_STEEL, 6));
+    Fill_polygon(c, {{2.5, 23.5}, {5.5, 21.5}, {5.5, 25.5}}, Shade(HUE_GREY, 8));
+    Lit_bevel(c, 1, 1);
     Finish(c);
-    if (index == 1) Mirror_x(c);
-    f = c;
+    return c;
+}
+
+void paint_diver(Canvas& f, int index, Forge_rng&)
+{
+    // Inside the 37 by 43 pixels drawn.
+    if (index == 1)
+        Paint_facing_right(f, [&] { f = diver_left(); });
+    else
+        f = diver_left();
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ std::vector<Sheet_def> People_sheets();          // small divers, scuba divers, 
 // Shared painters.
 void Paint_mine(Canvas& f, int index, Forge_rng& rng);
 void Paint_small_diver_walking(Canvas& f, int index, Forge_rng& rng);  // walking right
+void Paint_attack_sub(Canvas& f, int index, Forge_rng& rng);
+void Paint_sub_pod(Canvas& f, int index, Forge_rng& rng);
+void Paint_mini_sub(Canvas& f, int index, Forge_rng& rng);
 
 // The contact sheet of the sheets whose names appear in `only` (all when empty).
 int Contact_sheet_write(const std::string& out_png, const std::string& only);

@@ -19,39 +19,41 @@ void paint_laser_shot(Canvas& f, int index, Forge_rng& rng)
     // The streak thickens toward the head.
     for (int x = int(tail); x <= int(head); ++x) {
         const double t = (x - tail) / (head - tail);
-        const double half = 0.6 + t * 3.2;
+        const double half = 0.6 + t * 2.6;
         for (int y = 0; y < f.h; ++y) {
-            const double d = std::fabs(y + 0.5 - 5.0);
+            const double d = std::fabs(y + 0.5 - 4.5);
             if (d > half) continue;
             const double light = (1 - d / (half + 0.5)) * (0.35 + 0.65 * t);
             f.set(x, y, Shade_dithered(HUE_CYAN, light, x, y, 3, 9));
         }
     }
-    Fill_ellipse(f, head - 3, 5, 5, 3.6, Shade(HUE_ICE, 9));
-    Fill_ellipse(f, head - 3, 5, 3, 2, PAL_WHITE);
+    // Drawn 119 by 9: the beam's axis on row 4, its head inside rows 1..7.
+    Fill_ellipse(f, head - 3, 4.5, 5, 3.4, Shade(HUE_ICE, 9));
+    Fill_ellipse(f, head - 3, 4.5, 3, 1.8, PAL_WHITE);
     // Sound rings riding the beam.
     for (int k = 0; k < 3; ++k) {
         const double x = tail + 20 + k * 28 + pulse * 9;
-        Draw_ellipse(f, x, 5, 1.6, 4.2, 1, Shade(HUE_CYAN, 8));
+        Draw_ellipse(f, x, 4.5, 1.6, 3.2, 1, Shade(HUE_CYAN, 8));
     }
-    for (int k = 0; k < 4; ++k) f.set(rng.range(int(tail), int(head)), rng.range(1, 8), Shade(HUE_ICE, 9));
-    if (index >= 3) Mirror_x(f);
+    for (int k = 0; k < 4; ++k) f.set(rng.range(int(tail), int(head)), rng.range(1, 7), Shade(HUE_ICE, 9));
+    if (index >= 3) Mirror_drawn(f);
 }
 
 // Bomb falling nose down, its fins turning through five frames.
 void paint_bomb(Canvas& f, int index, Forge_rng&)
 {
+    // Drawn 7 by 17: its middle on column 3.
     const double turn = std::cos(index * 2 * PI / 5);
     // Fins at the top.
-    Fill_polygon(f, {{4 - 3.5 * std::fabs(turn), 0}, {4 + 3.5 * std::fabs(turn), 0}, {5, 6}, {3, 6}},
+    Fill_polygon(f, {{3.5 - 3 * std::fabs(turn), 0}, {3.5 + 3 * std::fabs(turn), 0}, {4.5, 6}, {2.5, 6}},
                  Shade(HUE_GREY, turn > 0 ? 7 : 4));
-    Fill_rect(f, 3, 0, 5, 6, Shade(HUE_GREY, 5));
+    Fill_rect(f, 3, 0, 4, 6, Shade(HUE_GREY, 5));
     // Body.
-    Fill_ellipse(f, 4, 11, 3.6, 6.5, Sphere_light(4, 11, 3.6, 6.5, HUE_SLATE, 2, 9));
+    Fill_ellipse(f, 3.5, 10.5, 2.9, 5.6, Sphere_light(3.5, 10.5, 2.9, 5.6, HUE_SLATE, 2, 9));
     // A band that turns with the fins.
     const int band = 9 + int(std::round(turn * 1.5));
-    Fill_rect(f, 1, band, 7, band + 2, Shade(HUE_GOLD, 7));
-    f.set(3, 16, PAL_BLINK);
+    Fill_rect(f, 1, band, 6, band + 2, Shade(HUE_GOLD, 7));
+    f.set(3, 15, PAL_BLINK);
     Finish(f);
 }
 
@@ -89,6 +91,7 @@ void paint_orb(Canvas& f, int index, Forge_rng& rng)
     for (int k = 0; k < 5; ++k) {
         const double a = rng.uniform(0, 2 * PI), d = rng.uniform(r + 2, r + 9);
         const int x = int(cx + std::cos(a) * d), y = int(cy + std::sin(a) * d);
+        if (x < 4 || y < 4 || x > 79 || y > 69) continue;  // inside the 84 by 74 pixels drawn
         Draw_line(f, x - 2, y, x + 2, y, 1, Shade(HUE_ICE, 9));
         Draw_line(f, x, y - 2, x, y + 2, 1, Shade(HUE_ICE, 9));
     }
@@ -101,8 +104,9 @@ void paint_gate(Canvas& f, int index, Forge_rng& rng)
 {
     const double cx = 45.5, cy = 39, rx = 38, ry = 35;
     // Base feet.
-    Fill_polygon(f, {{22, 68}, {32, 66}, {28, 80}, {14, 80}}, Gradient({14, 66}, {30, 80}, HUE_STEEL, 7, 2));
-    Fill_polygon(f, {{69, 68}, {59, 66}, {63, 80}, {77, 80}}, Gradient({60, 66}, {77, 80}, HUE_STEEL, 5, 1));
+    // Drawn 90 by 80: the feet end on the last row drawn.
+    Fill_polygon(f, {{22, 68}, {32, 66}, {28, 79}, {14, 79}}, Gradient({14, 66}, {30, 79}, HUE_STEEL, 7, 2));
+    Fill_polygon(f, {{69, 68}, {59, 66}, {63, 79}, {77, 79}}, Gradient({60, 66}, {77, 79}, HUE_STEEL, 5, 1));
     // The ring, lit as a torus from the upper left.
     for (int y = 0; y < f.h; ++y)
         for (int x = 0; x < f.w; ++x) {

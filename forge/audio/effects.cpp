@@ -231,28 +231,47 @@ Buf Water_swirl(int rate, Rng& rng)
 
 Buf Thunder(int rate, Rng& rng)
 {
+    // A near strike: a tearing crack of several quick bursts, then rolls
+    // of rumble that carry in the low mids (where small speakers still
+    // play), each duller and further than the last, over a sub-bass floor.
     double len = 5.0;
     int n = Samples(len, rate);
-    Buf crack = Noise_burst(rate, rng, 0.6, Expo(8000, 1500, 0.4), 0.07);
-    Buf rumble = Brown(n, rng);
-    Filter(rumble, rate, Mode::Low, 220, 0.9);
-    // Rolls of the rumble at irregular moments.
-    std::vector<std::pair<double, double>> rolls = {{0, 0}, {0.05, 1.0}};
-    double t = 0.05;
-    while (t < len - 0.8) {
-        t += 0.25 + rng.uni() * 0.5;
-        double roll = 0.15 + rng.uni() * 0.85;
-        rolls.push_back({t, roll * roll * std::exp(-t / 1.6)});
+    Buf out(n, 0.0f);
+    double at = 0.0;
+    for (int k = 0; k < 5; ++k) {
+        Buf burst = White(Samples(0.12, rate), rng);
+        Filter(burst, rate, Mode::High, 700, 0.7);
+        Filter(burst, rate, Mode::Low, 7000 - 800 * k, 0.7);
+        Mul(burst, Env_decay(int(burst.size()), rate, 0.0008, 0.025));
+        Add(out, burst, Samples(at, rate), 0.9 - 0.12 * k);
+        at += 0.02 + 0.035 * rng.uni();
     }
-    rolls.push_back({len, 0});
-    Mul(rumble, Env_points(n, rate, rolls));
-    Buf out;
-    Add(out, rumble, 0, 1.0);
-    Add(out, crack, 0, 0.6);
-    Drive(out, 1.5);
-    Reverb(out, rate, 1.5, 0.6, 0.35, 0.0);
+    // The rolls: bands of noise that swell and fade, in the low mids.
+    double t = 0.08;
+    double fade = 1.0;
+    while (t < len - 0.9) {
+        double roll_len = 0.6 + rng.uni() * 0.8;
+        int rn = Samples(roll_len, rate);
+        Buf roll = White(rn, rng);
+        double centre = 420 * fade + 140;
+        Filter(roll, rate, Mode::Band, centre, 0.8);
+        Filter(roll, rate, Mode::Low, 400 + 1400 * fade, 0.7);
+        Mul(roll, Env_points(rn, rate, {{0, 0}, {roll_len * 0.2, 1}, {roll_len, 0}}));
+        Add(out, roll, Samples(t, rate), 2.2 * fade * (0.5 + 0.5 * rng.uni()));
+        t += 0.2 + rng.uni() * 0.45;
+        fade *= 0.8;
+    }
+    // The floor under it: sub-bass that swells with the first rolls.
+    Buf floor = Brown(n, rng);
+    Filter(floor, rate, Mode::Low, 160, 0.8);
+    Mul(floor, Env_points(n, rate, {{0, 0}, {0.15, 1}, {1.5, 0.6}, {len, 0}}));
+    Add(out, floor, 0, 0.1);
+    // Driven, so that the rumble's lows gain harmonics above them.
+    Drive(out, 2.0);
+    Reverb(out, rate, 1.5, 0.6, 0.3, 0.0);
     out.resize(n);
-    Fade(out, rate, 0.0, 0.5);
+    Fade(out, rate, 0.0, 0.6);
+    Dc_block(out);
     return out;
 }
 
@@ -424,14 +443,28 @@ Buf Squid_attack(int rate, Rng& rng)
 
 Buf Mini_sub_klaxon(int rate, Rng&)
 {
-    double len = 0.16;
-    int n = Samples(len, rate);
-    Buf a = Osc(Wave::Square, n, rate, Hz(740));
-    Buf b = Osc(Wave::Square, n, rate, Hz(880));
-    Add(a, b, 0, 0.8);
-    Filter(a, rate, Mode::Band, 1100, 1.2);
-    Mul(a, Env_points(n, rate, {{0, 0}, {0.005, 1}, {0.1, 0.7}, {len, 0}}));
-    return a;
+    // A two-tone klaxon, high then low: a brassy horn (saw and square
+    // through a horn's resonance, driven) whose pitch scoops up into each
+    // tone. Played again while a mini sub is near, the pair alternates on.
+    const double tone_len = 0.115, gap = 0.01;
+    const double pitches[2] = {622.0, 466.0};
+    Buf out;
+    for (int k = 0; k < 2; ++k) {
+        int n = Samples(tone_len, rate);
+        double f0 = pitches[k];
+        Curve f = [f0](double t) { return f0 * (1.0 - 0.06 * std::exp(-t / 0.012)); };
+        Buf horn = Osc(Wave::Saw, n, rate, f);
+        Add(horn, Osc(Wave::Square, n, rate, f, 0.3), 0, 0.6);
+        Filter(horn, rate, Mode::Low, 3800, 0.7);
+        Buf bell = horn;
+        Filter(bell, rate, Mode::Band, 1400, 1.5);
+        Add(horn, bell, 0, 1.2);
+        Drive(horn, 2.0);
+        Mul(horn, Env_points(n, rate, {{0, 0}, {0.004, 1}, {tone_len - 0.012, 0.85}, {tone_len, 0}}));
+        Add(out, horn, Samples(k * (tone_len + gap), rate));
+    }
+    Dc_block(out);
+    return out;
 }
 
 Buf Smart_bomb(int rate, Rng& rng)
@@ -549,22 +582,40 @@ Buf Fish_laser(int rate, Rng&)
 
 Buf Explosion(int rate, Rng& rng)
 {
-    double len = 1.25;
+    // Heard at every kill, often several at once: a firm punch in the low
+    // mids with a warm body, a short crack on top and a dark tail, with no
+    // sustained hiss or rasp to tire the ear.
+    double len = 1.0;
     int n = Samples(len, rate);
-    Buf blast = Noise_burst(rate, rng, len, Expo(4500, 220, 0.9), 0.28, 1.0);
-    Buf crackle = White(n, rng);
-    Crush(crackle, 3);
-    Filter(crackle, rate, Mode::High, 1500);
-    Mul(crackle, Env_decay(n, rate, 0.002, 0.12));
-    Buf thump = Tone(Wave::Sine, rate, 0.6, Expo(95, 35, 0.5), 0.16, 0.003);
+    Buf crack = White(Samples(0.03, rate), rng);
+    Filter(crack, rate, Mode::Band, 2600, 0.9);
+    Mul(crack, Env_decay(int(crack.size()), rate, 0.0005, 0.006));
+    // The punch: a falling tone with its second and third harmonics, so that
+    // small speakers hear it as well as large ones.
+    int pn = Samples(0.45, rate);
+    Curve fall = Expo(170, 55, 0.3);
+    Buf punch = Osc(Wave::Sine, pn, rate, fall);
+    Add(punch, Osc(Wave::Sine, pn, rate, [&](double t) { return 2 * fall(t); }), 0, 0.5);
+    Add(punch, Osc(Wave::Sine, pn, rate, [&](double t) { return 3 * fall(t); }), 0, 0.22);
+    Mul(punch, Env_decay(pn, rate, 0.002, 0.1));
+    // The body: noise in a band that sinks from the low mids.
+    Buf body = White(n, rng);
+    Filter(body, rate, Mode::Band, Expo(520, 170, 0.5), 1.1);
+    Filter(body, rate, Mode::Low, 900, 0.7);
+    Mul(body, Env_decay(n, rate, 0.004, 0.2));
+    // The tail: debris darkening as it settles, unevenly.
+    Buf tail = White(n, rng);
+    Filter(tail, rate, Mode::Low, Expo(3600, 220, 0.6), 0.8);
+    Mul(tail, Env_points(n, rate, {{0, 0}, {0.01, 1}, {0.12, 0.55}, {0.2, 0.7}, {0.45, 0.22}, {0.7, 0.08}, {len, 0}}));
     Buf out;
-    Add(out, blast, 0, 1.0);
-    Add(out, crackle, 0, 0.25);
-    Add(out, thump, 0, 0.9);
-    Drive(out, 1.8);
-    Reverb(out, rate, 0.8, 0.5, 0.2, 0.0);
+    Add(out, punch, 0, 1.0);
+    Add(out, body, 0, 2.4);
+    Add(out, tail, Samples(0.005, rate), 0.7);
+    Add(out, crack, 0, 0.8);
+    Drive(out, 1.2);
+    Reverb(out, rate, 0.5, 0.6, 0.12, 0.0);
     out.resize(n);
-    Fade(out, rate, 0.0, 0.2);
+    Fade(out, rate, 0.0, 0.25);
     Dc_block(out);
     return out;
 }

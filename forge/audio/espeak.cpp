@@ -6,20 +6,21 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
+const char* const espeak_path = BRINEFALL_ESPEAK_NG;
+
 // Runs espeak-ng with these arguments and returns what it wrote on stdout;
-// false when it cannot be started or fails.
+// false when it cannot be started or fails. Its environment is empty, so
+// no setting of the user's (a data path, a locale) changes what it says.
 bool Run(std::vector<std::string> args, std::vector<uint8_t>& out)
 {
-    if (std::getenv("BRINEFALL_FORGE_NO_ESPEAK")) return false;
     int fds[2];
     if (pipe(fds) != 0) return false;
     posix_spawn_file_actions_t actions;
@@ -31,8 +32,9 @@ bool Run(std::vector<std::string> args, std::vector<uint8_t>& out)
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    char* no_environment[] = {nullptr};
     pid_t pid = 0;
-    int spawned = posix_spawnp(&pid, "espeak-ng", &actions, nullptr, argv.data(), environ);
+    int spawned = posix_spawn(&pid, espeak_path, &actions, nullptr, argv.data(), no_environment);
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     if (spawned != 0) {
@@ -80,27 +82,39 @@ bool Parse(const std::vector<uint8_t>& b, synth::Buf& samples, int& rate)
     return false;
 }
 
-}  // namespace
-
-int Espeak_available()
+std::vector<std::string> Args(const ESPEAK_LINE& line)
 {
-    std::vector<uint8_t> out;
-    return Run({"espeak-ng", "--version"}, out) ? 1 : 0;
+    // Every setting that shapes the sound is given rather than left to a
+    // default: voice, pitch, speed, volume, word gap, text encoding.
+    return {"--stdout", "-v", line.voice, "-p", std::to_string(line.pitch), "-s", std::to_string(line.speed),
+            "-a", "100", "-g", "0", "-b", "1", line.text};
 }
+
+// The line as espeak-ng speaks it, at its own rate.
+synth::Buf Raw(const ESPEAK_LINE& line, int& from_rate)
+{
+    std::vector<std::string> args = Args(line);
+    args.insert(args.begin(), espeak_path);
+    std::vector<uint8_t> raw;
+    synth::Buf b;
+    from_rate = 0;
+    if (!Run(args, raw)) {
+        std::fprintf(stderr, "forge: %s did not speak \"%s\"\n", espeak_path, line.text);
+        return {};
+    }
+    if (!Parse(raw, b, from_rate)) {
+        std::fprintf(stderr, "forge: %s gave no 16-bit mono sound for \"%s\"\n", espeak_path, line.text);
+        return {};
+    }
+    return b;
+}
+
+}  // namespace
 
 synth::Buf Espeak_say(const ESPEAK_LINE& line, int rate)
 {
-    std::vector<uint8_t> raw;
-    if (!Run({"espeak-ng", "--stdout", "-v", line.voice, "-p", std::to_string(line.pitch), "-s",
-              std::to_string(line.speed), line.text},
-             raw))
-        return {};
-    synth::Buf b;
     int from = 0;
-    if (!Parse(raw, b, from)) return {};
-    if (from > rate) {  // keep what the lower rate can carry
-        synth::Filter(b, from, synth::Mode::Low, rate * 0.42, 0.6);
-        synth::Filter(b, from, synth::Mode::Low, rate * 0.42, 0.6);
-    }
-    return synth::Resample(b, from, rate);
+    synth::Buf b = Raw(line, from);
+    if (b.empty()) return {};
+    return synth::Convert_rate(std::move(b), from, rate);
 }

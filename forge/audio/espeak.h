@@ -1,7 +1,7 @@
-// Spoken lines from espeak-ng when it is installed (an optional build
-// dependency). The forge runs it with fixed arguments only, never through a
-// shell; without it, or with BRINEFALL_FORGE_NO_ESPEAK set, the formant
-// voice stands in. Either way the result is the same on every run.
+// Spoken lines from espeak-ng, a required tool of the build (its path is
+// fixed when the build is configured). The forge runs it with fixed
+// arguments only, never through a shell and with an empty environment, so
+// that a line comes out the same on every run and every machine.
 #pragma once
 
 #include "audio/synth.h"
@@ -13,7 +13,6 @@ struct ESPEAK_LINE {
     int speed;          // words per minute
 };
 
-// 1 when espeak-ng can be run (and is not switched off).
-int Espeak_available();
-// The line at `rate`, or an empty buffer when espeak-ng is not there.
+// The line at `rate`, band-limited for it; empty, with the reason on
+// stderr, when espeak-ng fails.
 synth::Buf Espeak_say(const ESPEAK_LINE& line, int rate);

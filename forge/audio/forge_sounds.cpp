@@ -21,7 +21,9 @@ namespace {
 // Levels, as the loudest 100 ms of each: the big blasts loudest, the other
 // effects and the voices a little under them, the sounds heard often or
 // together (the pulse, the shots, the klaxon, the blips) lower still, the
-// songs under the effects and the loops at the back.
+// songs under the effects and the loops at the back. The songs (0 here) are
+// set by their peak instead, near full scale: their loudness follows from
+// their mix, and the whole of the 8 bits carries them.
 const std::vector<SOUND_RECIPE> recipes = {
     {"pcatch.WAV", 44100, false, -10, fx::Catch_orb},
     {"valueed.WAV", 44100, false, -11, fx::Value_chime},
@@ -50,10 +52,10 @@ const std::vector<SOUND_RECIPE> recipes = {
     {"bomb2.WAV", 22050, false, -6, fx::Smart_bomb},
     {"cloak2.WAV", 22050, true, -15, fx::Cloak_loop},
     {"plasma.WAV", 11025, false, -12, fx::Plasma_shot},
-    {"asong.WAV", 22000, false, -12, fx::Song_action},
-    {"bsong.WAV", 22050, false, -12, fx::Song_tension},
-    {"csong.WAV", 22050, false, -12, fx::Song_heroic},
-    {"dsong.WAV", 22050, false, -12, fx::Song_title},
+    {"asong.WAV", 22000, false, 0, fx::Song_action},
+    {"bsong.WAV", 22050, false, 0, fx::Song_tension},
+    {"csong.WAV", 22050, false, 0, fx::Song_heroic},
+    {"dsong.WAV", 22050, false, 0, fx::Song_title},
     {"trans.WAV", 16050, false, -10, fx::Teleport},
     {"help.WAV", 22050, false, -9, fx::Voice_help},
     {"dudedie.WAV", 22050, false, -9, fx::Voice_diver_death},
@@ -98,8 +100,15 @@ std::vector<uint8_t> Sound_forge_one(const SOUND_RECIPE& recipe)
 {
     synth::Rng rng(Seed_of(recipe.file));
     Buf b = recipe.make(recipe.rate, rng);
-    synth::Level(b, recipe.rate, recipe.loud_db, 0.97);
-    std::vector<uint8_t> q = Wav_quantize8(b);
+    if (b.empty()) return {};
+    if (recipe.loud_db < 0)
+        synth::Level(b, recipe.rate, recipe.loud_db, 0.97);
+    else
+        synth::Level_peak(b, 0.97);
+    // The dither draws from a generator of its own, so that it stays the
+    // same whatever the recipe drew.
+    synth::Rng dither(Seed_of(recipe.file) ^ 0x5DEECE66Dull);
+    std::vector<uint8_t> q = Wav_dither8(b, recipe.rate, dither);
     if (!recipe.loop) {
         // Drop the tail that 8 bits cannot tell from silence, keeping a few
         // milliseconds after the last audible sample.
@@ -127,6 +136,11 @@ int Forge_sounds(const std::string& out_dir)
 
     int ok = 1;
     for (size_t i = 0; i < recipes.size(); ++i) {
+        if (rendered[i].empty()) {
+            std::fprintf(stderr, "forge: %s could not be made\n", recipes[i].file);
+            ok = 0;
+            continue;
+        }
         std::string path = (std::filesystem::path(out_dir) / recipes[i].file).string();
         ok &= Wav_write8(path, recipes[i].rate, rendered[i]);
     }
@@ -141,6 +155,7 @@ int Forge_preview(const std::string& name, const std::string& out_wav)
         return 0;
     }
     std::vector<uint8_t> samples = Sound_forge_one(*r);
+    if (samples.empty()) return 0;
     Buf heard(samples.size());
     for (size_t i = 0; i < samples.size(); ++i) heard[i] = float((int(samples[i]) - 128) / 128.0);
     return Wav_write16(out_wav, 44100, synth::Resample(heard, r->rate, 44100));

@@ -30,6 +30,7 @@ struct Track {
     bool wet = false;          // through the reverb bus
     double echo_beats = 0.0;   // 0: no echo
     double echo_feedback = 0.3;
+    bool melody = false;       // carries the song's themes
 };
 
 struct Song {

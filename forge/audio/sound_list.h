@@ -12,7 +12,8 @@ struct SOUND_RECIPE {
     const char* file;
     int rate;        // authored at the playback rate
     bool loop;       // played looping: must join seamlessly
-    double loud_db;  // level of the loudest 100 ms, dB of full scale
+    double loud_db;  // level of the loudest 100 ms, dB of full scale; 0: the
+                     // peak at full scale, the loudness left to the mix
     synth::Buf (*make)(int rate, synth::Rng& rng);
 };
 
@@ -20,5 +21,6 @@ const std::vector<SOUND_RECIPE>& Sound_recipes();
 // The recipe of a file name, matched without regard to case and with or
 // without ".WAV"; null when there is none.
 const SOUND_RECIPE* Sound_find(const std::string& name);
-// One sound rendered, levelled and quantised to 8-bit samples.
+// One sound rendered, levelled and quantised to 8-bit samples (dithered);
+// empty when it cannot be made.
 std::vector<uint8_t> Sound_forge_one(const SOUND_RECIPE& recipe);

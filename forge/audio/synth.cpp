@@ -340,6 +340,19 @@ double Loudest(const Buf& b, int rate, double window)
     return std::sqrt(std::max(best, 0.0) / w);
 }
 
+namespace {
+// Samples above the knee (a share of the cap) pass through a tanh curve
+// that stays under the cap.
+void Soft_limit(Buf& b, double peak_cap, double knee_share)
+{
+    double knee = knee_share * peak_cap, room = peak_cap - knee;
+    for (auto& s : b) {
+        double a = std::fabs(s);
+        if (a > knee) s = float(std::copysign(knee + room * std::tanh((a - knee) / room), s));
+    }
+}
+}  // namespace
+
 void Level(Buf& b, int rate, double target_db, double peak_cap)
 {
     double loud = Loudest(b, rate), peak = Peak(b);
@@ -349,11 +362,21 @@ void Level(Buf& b, int rate, double target_db, double peak_cap)
     double g = std::min(std::pow(10.0, target_db / 20.0) / loud, 1.6 * peak_cap / peak);
     Gain(b, g);
     if (peak * g <= peak_cap) return;
-    double knee = 0.7 * peak_cap, room = peak_cap - knee;
-    for (auto& s : b) {
-        double a = std::fabs(s);
-        if (a > knee) s = float(std::copysign(knee + room * std::tanh((a - knee) / room), s));
-    }
+    Soft_limit(b, peak_cap, 0.7);
+}
+
+void Level_peak(Buf& b, double peak_cap)
+{
+    if (b.empty()) return;
+    std::vector<float> mags(b.size());
+    for (size_t i = 0; i < b.size(); ++i) mags[i] = std::fabs(b[i]);
+    size_t at = b.size() - 1 - b.size() / 20000;
+    std::nth_element(mags.begin(), mags.begin() + long(at), mags.end());
+    double top = mags[at], peak = Peak(b);
+    if (top < 1e-9) return;
+    double g = std::min(peak_cap / top, 1.26 * peak_cap / peak);
+    Gain(b, g);
+    if (peak * g > peak_cap) Soft_limit(b, peak_cap, 0.9);
 }
 
 void Make_loop(Buf& b, int x)
@@ -381,6 +404,14 @@ Buf Resample(const Buf& b, int from_rate, int to_rate)
         out[i] = float(a + (c - a) * u);
     }
     return out;
+}
+
+Buf Convert_rate(Buf b, int from_rate, int to_rate)
+{
+    if (from_rate == to_rate) return b;
+    if (from_rate > to_rate)  // an eighth-order Butterworth low-pass
+        for (double q : {0.51, 0.60, 0.90, 2.56}) Filter(b, from_rate, Mode::Low, to_rate * 0.42, q);
+    return Resample(b, from_rate, to_rate);
 }
 
 }  // namespace synth

@@ -73,11 +73,18 @@ double Loudest(const Buf& b, int rate, double window = 0.1);
 // Scales so that the loudest 100 ms sit at target_db (dB of full scale);
 // peaks beyond peak_cap are softly limited under it (at most 4 dB of them).
 void Level(Buf& b, int rate, double target_db, double peak_cap);
+// Scales so that the peak sits at peak_cap, but lets the few highest
+// transients (one sample in 20000) past it, limited softly under the cap
+// (at most 2 dB of them, above 0.9 of it): one stray peak does not lower a whole song.
+void Level_peak(Buf& b, double peak_cap);
 // Turn a buffer of n + x samples into a seamless loop of n samples: the last
 // x samples are cross-faded into the first x (equal power).
 void Make_loop(Buf& b, int x);
 
 // Resample by linear interpolation (used for previews).
 Buf Resample(const Buf& b, int from_rate, int to_rate);
+// Resample to a rate, band-limited first when the rate falls, so that what
+// the new rate cannot carry does not fold back into the band.
+Buf Convert_rate(Buf b, int from_rate, int to_rate);
 
 }  // namespace synth

@@ -1,263 +1,172 @@
 #include "audio/voice.h"
 
-#include "audio/espeak.h"
-
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+
+#include "audio/espeak.h"
 
 using namespace synth;
 
-namespace voice {
+namespace fx {
 
 namespace {
 
-enum Kind { VOWEL, SONORANT, FRICATIVE, STOP, ASPIRATE, SILENCE };
-
-struct Phoneme {
-    const char* symbol;
-    Kind kind;
-    double f[4];      // formant frequencies
-    double bw[4];     // formant bandwidths
-    double voicing;   // voiced source amplitude
-    double aspirate;  // noise through the formants
-    double frication; // noise through the fricative band
-    double fric_hz;
-    bool voiced_stop;
-};
-
-const Phoneme phonemes[] = {
-    {"a", VOWEL, {730, 1090, 2440, 3400}, {90, 110, 160, 250}, 1.0, 0, 0, 0, false},
-    {"ae", VOWEL, {660, 1720, 2410, 3400}, {90, 110, 160, 250}, 1.0, 0, 0, 0, false},
-    {"E", VOWEL, {530, 1840, 2480, 3500}, {80, 100, 150, 250}, 1.0, 0, 0, 0, false},
-    {"i", VOWEL, {280, 2250, 2950, 3600}, {60, 100, 150, 250}, 0.9, 0, 0, 0, false},
-    {"I", VOWEL, {390, 1990, 2550, 3500}, {70, 100, 150, 250}, 0.9, 0, 0, 0, false},
-    {"o", VOWEL, {570, 840, 2410, 3400}, {80, 100, 150, 250}, 1.0, 0, 0, 0, false},
-    {"u", VOWEL, {300, 870, 2240, 3400}, {70, 100, 150, 250}, 0.9, 0, 0, 0, false},
-    {"@", VOWEL, {500, 1500, 2500, 3500}, {80, 110, 160, 250}, 0.9, 0, 0, 0, false},
-    {"l", SONORANT, {360, 1050, 2800, 3500}, {80, 150, 200, 300}, 0.55, 0, 0, 0, false},
-    {"r", SONORANT, {420, 1250, 1650, 3300}, {80, 120, 150, 250}, 0.65, 0, 0, 0, false},
-    {"n", SONORANT, {280, 1700, 2600, 3400}, {60, 300, 300, 300}, 0.4, 0, 0, 0, false},
-    {"m", SONORANT, {280, 1100, 2500, 3400}, {60, 300, 300, 300}, 0.4, 0, 0, 0, false},
-    {"h", ASPIRATE, {500, 1500, 2500, 3500}, {200, 200, 250, 300}, 0.0, 0.9, 0, 0, false},
-    {"s", FRICATIVE, {400, 1600, 2600, 3500}, {200, 200, 250, 300}, 0.0, 0.0, 0.5, 5500, false},
-    {"p", STOP, {400, 1100, 2400, 3400}, {200, 200, 250, 300}, 0.0, 0.3, 0.5, 1100, false},
-    {"t", STOP, {400, 1700, 2600, 3400}, {200, 200, 250, 300}, 0.0, 0.3, 0.7, 4000, false},
-    {"k", STOP, {400, 1800, 2400, 3400}, {200, 200, 250, 300}, 0.0, 0.3, 0.7, 2000, false},
-    {"d", STOP, {400, 1700, 2600, 3400}, {200, 200, 250, 300}, 0.25, 0.1, 0.4, 3500, true},
-    {"_", SILENCE, {500, 1500, 2500, 3500}, {200, 200, 250, 300}, 0.0, 0.0, 0, 0, false},
-};
-
-const Phoneme& Find(const char* symbol)
+// Plays a buffer at a speed that follows `ratio` over the output's time:
+// above 1 the voice rises in pitch and its formants with it (a smaller
+// speaker), below 1 it deepens. Band-limited first for the fastest speed.
+Buf Varispeed(Buf b, int rate, const Curve& ratio, double top_ratio)
 {
-    for (const auto& p : phonemes)
-        if (std::strcmp(p.symbol, symbol) == 0) return p;
-    return phonemes[sizeof(phonemes) / sizeof(phonemes[0]) - 1];
-}
-
-// Two-pole resonator of the classic cascade formant synthesiser.
-struct Resonator {
-    double y1 = 0, y2 = 0;
-    double run(double x, double f, double bw, int rate)
-    {
-        double tt = 1.0 / rate;
-        f = std::min(f, rate * 0.45);
-        double c = -std::exp(-2 * PI * bw * tt);
-        double b = 2 * std::exp(-PI * bw * tt) * std::cos(2 * PI * f * tt);
-        double a = 1 - b - c;
-        double y = a * x + b * y1 + c * y2;
-        y2 = y1;
-        y1 = y;
-        return y;
+    if (top_ratio > 1.0) {
+        Filter(b, rate, Mode::Low, rate * 0.45 / top_ratio, 0.6);
+        Filter(b, rate, Mode::Low, rate * 0.45 / top_ratio, 0.6);
     }
-};
-
-// Glottal flow of one period (Rosenberg): rise, fall, closed.
-double Glottal(double p)
-{
-    if (p < 0.4) return 0.5 * (1 - std::cos(PI * p / 0.4));
-    if (p < 0.56) return std::cos(PI * (p - 0.4) / 0.32);
-    return 0.0;
-}
-
-}  // namespace
-
-Buf Speak(const std::vector<Segment>& segments, int rate, Rng& rng, const Voice_style& style)
-{
-    double total = 0;
-    for (const auto& s : segments) total += s.seconds;
-    int n = Samples(total, rate);
-    Buf out(n, 0.0f);
-    Resonator res[4];
-    double fric_x1 = 0, fric_x2 = 0, fric_y1 = 0, fric_y2 = 0;
-    double phase = 0, prev_flow = 0, jitter = 0;
-    int period_count = 0;
-    const double trans = 0.03;  // formant glide between phonemes
-
-    size_t seg = 0;
-    double seg_start = 0;
-    for (int i = 0; i < n; ++i) {
-        double t = double(i) / rate;
-        while (seg + 1 < segments.size() && t >= seg_start + segments[seg].seconds) seg_start += segments[seg++].seconds;
-        const Segment& s = segments[seg];
-        const Phoneme& cur = Find(s.phoneme);
-        const Phoneme& prev = seg > 0 ? Find(segments[seg - 1].phoneme) : cur;
-        double local = t - seg_start;
-        double u = std::clamp(local / trans, 0.0, 1.0);
-        double frac = std::clamp(local / s.seconds, 0.0, 1.0);
-        double next_pitch = seg + 1 < segments.size() ? segments[seg + 1].pitch : s.pitch * 0.85;
-
-        double f[4], bw[4];
-        for (int k = 0; k < 4; ++k) {
-            f[k] = (prev.f[k] + (cur.f[k] - prev.f[k]) * u) * style.formant_shift;
-            bw[k] = prev.bw[k] + (cur.bw[k] - prev.bw[k]) * u;
-        }
-        double voicing = prev.voicing + (cur.voicing - prev.voicing) * u;
-        double aspirate = cur.aspirate;
-        double frication = cur.frication;
-        if (cur.kind == STOP) {
-            bool burst = frac > 0.65;
-            voicing = cur.voiced_stop && !burst ? cur.voicing : 0.0;
-            double decay = burst ? std::exp(-(frac - 0.65) * s.seconds / 0.015) : 0.0;
-            aspirate *= decay;
-            frication *= decay;
-        }
-        if (cur.kind == SILENCE) voicing = aspirate = frication = 0;
-        if (cur.kind == FRICATIVE) frication *= std::sin(PI * frac);
-
-        // Source: pitch with vibrato and jitter, glottal pulse derivative.
-        double pitch = s.pitch + (next_pitch - s.pitch) * frac;
-        pitch *= 1.0 + style.vibrato * std::sin(2 * PI * style.vibrato_hz * t) + jitter;
-        phase += pitch / rate;
-        if (phase >= 1.0) {
-            phase -= 1.0;
-            ++period_count;
-            jitter = style.jitter * rng.bi();
-        }
-        double flow = Glottal(phase);
-        double source = (flow - prev_flow) * rate / (pitch * 8.0);
-        prev_flow = flow;
-        if (style.growl > 0 && (period_count & 1)) source *= 1.0 - style.growl;
-        double noise = rng.bi();
-        double excitation = source * voicing + noise * (aspirate + style.breath * voicing) * (0.5 + flow);
-
-        double v = excitation;
-        for (int k = 0; k < 4; ++k) v = res[k].run(v, f[k], bw[k], rate);
-
-        // Fricative band: a two-pole band-pass of the noise with unit gain
-        // at its centre, stable up to the top of the band.
-        {
-            double fc = std::min(cur.fric_hz > 0 ? cur.fric_hz : 3000.0, rate * 0.42);
-            double r = std::exp(-PI * std::min(fc * 0.5, 2000.0) / rate);
-            double y = (1 - r * r) * 0.5 * (noise - fric_x2) + 2 * r * std::cos(2 * PI * fc / rate) * fric_y1 -
-                       r * r * fric_y2;
-            fric_x2 = fric_x1;
-            fric_x1 = noise;
-            fric_y2 = fric_y1;
-            fric_y1 = y;
-            v += y * frication * 2.0;
-        }
-        out[i] = float(v);
+    Buf out;
+    out.reserve(b.size());
+    double pos = 0;
+    while (pos + 1 < double(b.size())) {
+        size_t k = size_t(pos);
+        double u = pos - double(k);
+        out.push_back(float(b[k] + (b[k + 1] - b[k]) * u));
+        pos += std::max(0.05, ratio(double(out.size()) / rate));
     }
-    Dc_block(out);
-    Fade(out, rate, 0.005, 0.02);
     return out;
 }
 
-}  // namespace voice
-
-namespace fx {
-
-using voice::Segment;
-using voice::Speak;
-using voice::Voice_style;
-
-namespace {
-// A spoken line from espeak-ng, trimmed of its leading and trailing
-// silence, with its ends faded; empty when espeak-ng is not there.
-Buf Spoken(const ESPEAK_LINE& line, int rate)
+// Evens the level across the syllables, as a close microphone and a quick
+// compressor would: the quiet consonants come up, the vowels stay.
+void Even_out(Buf& b, int rate, double ratio)
 {
-    Buf b = Espeak_say(line, rate);
+    double env = 0, att = std::exp(-1.0 / (0.002 * rate)), rel = std::exp(-1.0 / (0.06 * rate));
+    double peak = Peak(b);
+    if (peak < 1e-9) return;
+    for (auto& s : b) {
+        double a = std::fabs(s) / peak;
+        env = a > env ? att * env + (1 - att) * a : rel * env + (1 - rel) * a;
+        double over = std::max(env, 0.02);
+        s = float(s * std::pow(over, 1.0 / ratio - 1.0));
+    }
+}
+
+// A band for the speaker: low cut (body), high cut (the line or the room),
+// and a lift where consonants are heard.
+void Voice_band(Buf& b, int rate, double low_cut, double high_cut, double presence_hz, double presence)
+{
+    Filter(b, rate, Mode::High, low_cut, 0.7);
+    Filter(b, rate, Mode::Low, std::min(high_cut, rate * 0.45), 0.7);
+    Buf lift = b;
+    Filter(lift, rate, Mode::Band, std::min(presence_hz, rate * 0.4), 1.2);
+    Add(b, lift, 0, presence);
+}
+
+// The voices are shaped at this rate (espeak-ng's own) and brought to the
+// file's rate at the end, so that pitch shifts and grit do not fold over.
+const int work_rate = 22050;
+
+// A spoken line from espeak-ng, trimmed of its leading and trailing
+// silence; empty when espeak-ng fails.
+Buf Spoken(const ESPEAK_LINE& line)
+{
+    Buf b = Espeak_say(line, work_rate);
     size_t first = 0, last = b.size();
     while (first < b.size() && std::fabs(b[first]) < 0.01f) ++first;
     while (last > first && std::fabs(b[last - 1]) < 0.01f) --last;
     if (first == last) return {};
-    b = Buf(b.begin() + long(first), b.begin() + long(last));
+    return Buf(b.begin() + long(first), b.begin() + long(last));
+}
+
+// Roughness of a strained voice: the level shaken at random, some tens of
+// times a second.
+void Roughen(Buf& b, int rate, Rng& rng, double depth)
+{
+    Buf shake = White(int(b.size()), rng);
+    Filter(shake, rate, Mode::Low, 45, 0.7);
+    Filter(shake, rate, Mode::Low, 45, 0.7);
+    double p = Peak(shake);
+    for (size_t i = 0; i < b.size(); ++i) b[i] *= float(1.0 + depth * shake[i] / p);
+}
+
+Buf Finish(Buf b, int rate, double tail)
+{
+    b = Convert_rate(std::move(b), work_rate, rate);
     Dc_block(b);
-    Fade(b, rate, 0.005, 0.03);
-    Pad_end(b, rate, 0.02);
+    Fade(b, rate, 0.004, 0.03);
+    Pad_end(b, rate, tail);
     return b;
 }
+
+// A speaker's shaping of a spoken line: the speed curve (pitch and the
+// size of the speaker), the band, how evenly the syllables are held, the
+// strain in the voice and its grit.
+struct Voice_shape {
+    Curve ratio;
+    double top_ratio;
+    double low_cut, high_cut, presence_hz, presence;
+    double even;         // compression ratio
+    double roughness;    // 0: a steady voice
+    double drive;        // 0: clean
+};
+
+Buf Shaped(const ESPEAK_LINE& line, const Voice_shape& v, Rng& rng)
+{
+    Buf b = Spoken(line);
+    if (b.empty()) return {};
+    b = Varispeed(std::move(b), work_rate, v.ratio, v.top_ratio);
+    if (v.roughness > 0) Roughen(b, work_rate, rng, v.roughness);
+    Voice_band(b, work_rate, v.low_cut, v.high_cut, v.presence_hz, v.presence);
+    Even_out(b, work_rate, v.even);
+    Normalize(b, 1.0);
+    if (v.drive > 0) Drive(b, v.drive);
+    return b;
+}
+
+Curve Steady(double ratio) { return [ratio](double) { return ratio; }; }
+
 }  // namespace
 
+// A small diver on the sea floor calling up to the craft: a young, high
+// voice, quick and urgent, the second call a little higher than the first.
 Buf Voice_help(int rate, Rng& rng)
 {
-    Buf spoken = Spoken({"Help! Help!", "en-us+f3", 85, 175}, rate);
-    if (!spoken.empty()) return spoken;
-    Voice_style st;
-    st.formant_shift = 1.15;
-    st.vibrato = 0.02;
-    st.jitter = 0.015;
-    st.breath = 0.1;
-    Buf out = Speak({{"h", 0.07, 330}, {"E", 0.17, 350}, {"l", 0.06, 330}, {"p", 0.11, 300}, {"_", 0.14, 300},
-                     {"h", 0.06, 370}, {"E", 0.2, 390}, {"l", 0.07, 350}, {"p", 0.11, 300}, {"_", 0.06, 300}},
-                    rate, rng, st);
-    return out;
+    Curve rise = [](double t) { return t < 0.55 ? 1.12 : 1.2; };  // the second call starts after 0.55 s
+    Buf b = Shaped({"Help! Help!", "en-us+f4", 80, 185}, {rise, 1.2, 220, 7000, 2800, 0.8, 2.5, 0, 0}, rng);
+    return b.empty() ? b : Finish(b, rate, 0.02);
 }
 
+// The pilot when ink covers the craft's canopy: a man's startled voice over
+// the helmet radio (a narrow band, a little grit).
 Buf Voice_cant_see(int rate, Rng& rng)
 {
-    Buf spoken = Spoken({"I can't see!", "en-us+m3", 60, 165}, rate);
-    if (!spoken.empty()) return spoken;
-    Voice_style st;
-    st.jitter = 0.015;
-    st.vibrato = 0.015;
-    Buf out = Speak({{"a", 0.12, 190}, {"i", 0.08, 210}, {"k", 0.08, 220}, {"ae", 0.16, 230}, {"n", 0.06, 225},
-                     {"t", 0.07, 220}, {"s", 0.14, 230}, {"i", 0.32, 250}, {"_", 0.05, 190}},
-                    rate, rng, st);
-    return out;
+    Buf b = Shaped({"I can't see!", "en-us+m3", 62, 170}, {Steady(1.04), 1.04, 320, 3600, 2200, 1.0, 3.0, 0, 1.8}, rng);
+    return b.empty() ? b : Finish(b, rate, 0.02);
 }
 
+// The announcer before a wave: a deep, calm voice in a large hall.
 Buf Voice_ready(int rate, Rng& rng)
 {
-    Buf spoken = Spoken({"Ready.", "en-us+m1", 35, 140}, rate);
-    if (!spoken.empty()) {
-        Echo(spoken, rate, 0.12, 0.25, 0.25, 0.2);
-        Fade(spoken, rate, 0.0, 0.05);
-        return spoken;
-    }
-    Voice_style st;
-    st.jitter = 0.006;
-    st.breath = 0.03;
-    Buf out = Speak({{"r", 0.09, 135}, {"E", 0.15, 150}, {"d", 0.07, 140}, {"i", 0.28, 135}, {"_", 0.04, 110}},
-                    rate, rng, st);
-    Echo(out, rate, 0.12, 0.25, 0.25, 0.2);
-    return out;
+    Buf b = Shaped({"Ready.", "en-us+m1", 38, 130}, {Steady(0.9), 0.9, 90, 4800, 1900, 0.7, 2.0, 0, 0}, rng);
+    if (b.empty()) return b;
+    Echo(b, work_rate, 0.11, 0.3, 0.22, 0.25);
+    Reverb(b, work_rate, 1.2, 0.5, 0.12, 0.2);
+    return Finish(b, rate, 0.0);
 }
 
+// A small diver caught: a short cry that breaks and falls away.
 Buf Voice_diver_death(int rate, Rng& rng)
 {
-    Voice_style st;
-    st.formant_shift = 1.12;
-    st.jitter = 0.05;
-    st.growl = 0.45;
-    st.breath = 0.2;
-    st.vibrato = 0.03;
-    st.vibrato_hz = 9;
-    Buf out = Speak({{"a", 0.25, 380}, {"a", 0.35, 320}, {"@", 0.18, 190}, {"h", 0.12, 150}}, rate, rng, st);
-    return out;
+    Curve fall = [](double t) { return (1.3 - 0.55 * std::min(t / 0.45, 1.0)) * (1 + 0.03 * std::sin(2 * PI * 9 * t)); };
+    Buf b = Shaped({"Aaaargh!", "en-us+f4", 92, 200}, {fall, 1.35, 250, 7000, 2600, 0.6, 2.0, 0.3, 2.2}, rng);
+    return b.empty() ? b : Finish(b, rate, 0.02);
 }
 
+// A scream: high, strained and shaking, rising into its peak and breaking.
 Buf Voice_scream(int rate, Rng& rng)
 {
-    Voice_style st;
-    st.formant_shift = 1.2;
-    st.jitter = 0.03;
-    st.breath = 0.25;
-    st.vibrato = 0.05;
-    st.vibrato_hz = 7;
-    Buf out = Speak({{"ae", 0.15, 620}, {"a", 0.45, 880}, {"a", 0.4, 780}, {"a", 0.25, 520}}, rate, rng, st);
-    return out;
+    Curve climb = [](double t) {
+        double c = t < 0.25 ? 1.3 + 0.5 * t / 0.25 : 1.8 - 0.5 * std::min((t - 0.25) / 0.9, 1.0);
+        return c * (1 + 0.05 * std::sin(2 * PI * 7 * t));
+    };
+    Buf b = Shaped({"Aaaaaaah!", "en-us+f4", 99, 110}, {climb, 1.9, 300, 4800, 2600, 0.7, 2.0, 0.45, 2.5}, rng);
+    return b.empty() ? b : Finish(b, rate, 0.02);
 }
 
 }  // namespace fx

@@ -60,12 +60,36 @@ int Write_file(const std::string& path, int rate, int bits, const std::vector<ui
 
 }  // namespace
 
-std::vector<uint8_t> Wav_quantize8(const synth::Buf& b)
+std::vector<uint8_t> Wav_dither8(const synth::Buf& b, int rate, synth::Rng& rng)
 {
-    std::vector<uint8_t> out(b.size());
-    for (size_t i = 0; i < b.size(); ++i) {
-        long v = std::lround(128.0 + double(b[i]) * 127.0);
-        out[i] = uint8_t(std::clamp(v, 0L, 255L));
+    // Noise transfer (1 - a z^-1)^2: a double zero near the lowest
+    // frequencies, lifting the noise towards the top of the band.
+    const double a = rate >= 44100 ? 0.9 : rate >= 22050 ? 0.75 : 0.5;
+    const double h1 = 2 * a, h2 = -a * a;
+    // How present the sound is near each sample, in steps: the larger of a
+    // decaying envelope run forwards and one run backwards (20 ms).
+    const size_t n = b.size();
+    std::vector<float> near(n, 0.0f);
+    const double fall = std::exp(-1.0 / (0.02 * rate));
+    double env = 0;
+    for (size_t i = 0; i < n; ++i) near[i] = float(env = std::max(std::fabs(double(b[i])) * 127.0, env * fall));
+    env = 0;
+    for (size_t i = n; i-- > 0;) {
+        env = std::max(std::fabs(double(b[i])) * 127.0, env * fall);
+        near[i] = std::max(near[i], float(env));
+    }
+    std::vector<uint8_t> out(n);
+    double e1 = 0, e2 = 0;
+    for (size_t i = 0; i < n; ++i) {
+        double x = double(b[i]) * 127.0;
+        double amount = std::clamp((double(near[i]) - 0.5) / 1.5, 0.0, 1.0);  // none below half a step
+        double v = x - amount * (h1 * e1 + h2 * e2);
+        double d = amount * (rng.uni() - rng.uni());  // triangular, +-1 step
+        long q = std::clamp(std::lround(v + d), -128L, 127L);
+        double e = std::clamp(double(q) - v, -2.0, 2.0);
+        e2 = e1;
+        e1 = e;
+        out[i] = uint8_t(q + 128);
     }
     return out;
 }

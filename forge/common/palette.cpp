@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -71,6 +74,9 @@ struct Built {
     std::array<Forge_rgb, 256> rgb{};
     std::array<Shade_info, 256> info{};
     std::array<std::array<uint8_t, SHADES>, HUE_COUNT> ramp{};
+    std::array<uint8_t, WATER_SHADES> water{};
+    std::array<int8_t, 256> water_level{};
+    uint8_t deep = 0;
 };
 
 Forge_rgb ramp_colour(const Forge_rgb& base, int level)
@@ -96,42 +102,96 @@ Forge_rgb ramp_colour(const Forge_rgb& base, int level)
     return {clamp(r), clamp(g), clamp(b)};
 }
 
+// The water from the deep to the light of the shafts: a curve through these
+// colours, sampled at even steps along its length.
+Forge_rgb water_colour(int level)
+{
+    constexpr double KNOTS[][3] = {{3, 9, 26},     {6, 22, 52},    {10, 44, 92},   {16, 72, 128},
+                                   {20, 100, 158}, {28, 124, 178}, {56, 154, 198}, {104, 190, 222}};
+    constexpr int N = int(std::size(KNOTS));
+    double len[N] = {0};
+    for (int i = 1; i < N; ++i)
+        len[i] = len[i - 1] + std::hypot(std::hypot(KNOTS[i][0] - KNOTS[i - 1][0], KNOTS[i][1] - KNOTS[i - 1][1]),
+                                         KNOTS[i][2] - KNOTS[i - 1][2]);
+    const double at = len[N - 1] * level / (WATER_SHADES - 1);
+    int i = 1;
+    while (i < N - 1 && len[i] < at) ++i;
+    const double t = (at - len[i - 1]) / (len[i] - len[i - 1]);
+    auto ch = [&](int c) { return uint8_t(std::lround(KNOTS[i - 1][c] + (KNOTS[i][c] - KNOTS[i - 1][c]) * t)); };
+    return {ch(0), ch(1), ch(2)};
+}
+
+constexpr double SHARE_DISTANCE = 9.0;
+
 Built build()
 {
     Built p;
     std::array<bool, 256> taken{};
     for (auto& i : p.info) i = {-1, 0};
+    p.water_level.fill(-1);
     for (const Fixed_entry& e : FIXED) {
         p.rgb[e.index] = e.rgb;
         taken[e.index] = true;
     }
     // The speck ramp: 140 bright and near ... 150 faint and far.
-    for (int i = 0; i <= PAL_SPECK_FAR - PAL_SPECK_NEAR; ++i) {
-        const double k = 1.0 - i / 10.0;
-        p.rgb[PAL_SPECK_NEAR + i] = {uint8_t(36 + 184 * k), uint8_t(64 + 180 * k), uint8_t(84 + 166 * k)};
-        taken[PAL_SPECK_NEAR + i] = true;
+    for (int band = 0; band < 6; ++band) {
+        const double k = band / 5.0;
+        p.rgb[Pal_speck(band)] = {uint8_t(36 + 184 * k), uint8_t(64 + 180 * k), uint8_t(84 + 166 * k)};
+        taken[Pal_speck(band)] = true;
     }
-    // The beam: a crackling magenta to white, bright on any water.
-    constexpr Forge_rgb beam[PAL_BEAM_COUNT] = {{255, 40, 160}, {255, 80, 190}, {255, 120, 210}, {255, 160, 228},
-                                                {255, 200, 240}, {250, 120, 255}, {255, 235, 255}};
+    // The beam: a crackling magenta to white, bright on any water; the sparks
+    // beyond the body's seven run hotter and whiter. 123 keeps the mini sub's
+    // radar colour, a yellow-green fleck among them.
+    constexpr Forge_rgb beam[PAL_BEAM_COUNT] = {
+        {255, 40, 160},  {255, 80, 190},  {255, 120, 210}, {255, 160, 228}, {255, 200, 240},
+        {250, 120, 255}, {255, 235, 255}, {255, 150, 250}, {255, 250, 255}, {230, 170, 255},
+        {255, 220, 250}, {205, 215, 40},  {255, 255, 235}};
     for (int i = 0; i < PAL_BEAM_COUNT; ++i) {
-        p.rgb[PAL_BEAM_FIRST + i] = beam[i];
-        taken[PAL_BEAM_FIRST + i] = true;
+        const uint8_t k = uint8_t(PAL_BEAM_FIRST + i);
+        if (taken[k]) continue;  // the radar mark that shares the range
+        p.rgb[k] = beam[i];
+        taken[k] = true;
     }
-    // Ramps fill the free indices in order, hue by hue.
     int next = 0;
     auto take = [&]() {
         while (next < 256 && taken[next]) ++next;
+        if (next >= 256) {
+            std::fprintf(stderr, "forge: the game palette has more colours than 256 entries\n");
+            std::abort();
+        }
         taken[next] = true;
         return uint8_t(next);
     };
+    // The near black every ramp ends in.
+    p.deep = take();
+    p.rgb[p.deep] = {5, 5, 9};
+    // Ramps fill the free indices in order, hue by hue, then the water. A
+    // level that would repeat an earlier ramp's colour at the same level (all
+    // but the same to the eye) shares that ramp's entry.
     for (int h = 0; h < HUE_COUNT; ++h) {
-        for (int l = 0; l < SHADES; ++l) {
+        p.ramp[h][0] = p.deep;
+        for (int l = 1; l < SHADES; ++l) {
+            const Forge_rgb c = ramp_colour(HUE_BASE[h], l);
+            int shared = -1;
+            for (int e = 0; e < h && shared < 0; ++e) {
+                const Forge_rgb& o = p.rgb[p.ramp[e][l]];
+                if (std::hypot(std::hypot(c.r - o.r, c.g - o.g), c.b - o.b) < SHARE_DISTANCE) shared = p.ramp[e][l];
+            }
+            if (shared >= 0) {
+                p.ramp[h][l] = uint8_t(shared);
+                continue;
+            }
             const uint8_t i = take();
-            p.rgb[i] = ramp_colour(HUE_BASE[h], l);
+            p.rgb[i] = c;
             p.info[i] = {int8_t(h), int8_t(l)};
             p.ramp[h][l] = i;
         }
+    }
+    for (int l = 0; l < WATER_SHADES; ++l) {
+        const uint8_t i = take();
+        p.rgb[i] = water_colour(l);
+        p.water[l] = i;
+        p.water_level[i] = int8_t(l);
     }
     // Whatever is left: very dark tints, where the light table needs the most
     // choice when ink darkens the screen.
@@ -160,10 +220,16 @@ uint8_t Shade(Hue hue, int level)
 
 Shade_info Shade_of(uint8_t index) { return built().info[index]; }
 
+uint8_t Pal_deep() { return built().deep; }
+
+uint8_t Water(int level) { return built().water[size_t(std::clamp(level, 0, WATER_SHADES - 1))]; }
+
+int Water_level_of(uint8_t index) { return built().water_level[index]; }
+
 uint8_t Shade_shift(uint8_t index, int delta)
 {
     const Shade_info s = Shade_of(index);
-    if (index == 0 || s.hue < 0) return index;
+    if (index == 0 || s.hue < 0) return index;  // fixed entries and the shared near black
     return Shade(Hue(s.hue), s.level + delta);
 }
 

@@ -2,12 +2,16 @@
 // sheet and the front-end sprites.
 //
 // Layout. A few indices have fixed roles the game relies on (named below);
-// every other index belongs to one of the shade ramps. A ramp is a hue in
-// SHADES steps from near black (level 0) to a warm highlight (level
-// SHADES-1); its entries are not contiguous (they fill the free indices in
-// order), so always go through Shade() and Shade_of(). Dark ends of every
-// hue and tinted highlights make the game's nearest-colour light table find
-// good matches: a darkened colour stays in its hue, a brightened one glows.
+// the rest hold the water ramp of the play background and the shade ramps.
+// A ramp is a hue in SHADES steps from near black (level 0) to a warm
+// highlight (level SHADES-1); its entries are not contiguous (they fill the
+// free indices in order), so always go through Shade() and Shade_of(). Level
+// 0 is one near-black entry shared by every ramp (PAL_DEEP): at 7% of a
+// hue's colour the ramps cannot be told apart. A level all but the same
+// colour as an earlier ramp's same level shares its entry too (Shade_of
+// names the earlier ramp). Tinted dark levels and
+// highlights make the game's nearest-colour light table find good matches:
+// a darkened colour stays in its hue, a brightened one glows.
 //
 // Sprites are lit from the upper left: level 6 is a surface's own colour,
 // 7-9 its lit side and highlights, 2-5 its shadow side, 0-1 crevices.
@@ -24,13 +28,15 @@ constexpr uint8_t PAL_VOLUME_BAR = 10;   // the options dialog's volume bar
 constexpr uint8_t PAL_BLINK = 13;        // written red or black every frame: lamps
 constexpr uint8_t PAL_DEBRIS = 100;      // particle debris
 constexpr uint8_t PAL_DEBRIS_ALT = 55;   // debris colour of the other start-up mode
-constexpr uint8_t PAL_BEAM_FIRST = 112;  // 112..118: scuba divers' beam and sparks
-constexpr int PAL_BEAM_COUNT = 7;
+// The scuba divers' beam: its body takes 112..118, its sparks a body colour
+// plus up to 6 more, 112..124. Index 123 is also the mini sub's radar mark.
+constexpr uint8_t PAL_BEAM_FIRST = 112;
+constexpr int PAL_BEAM_COUNT = 13;
 constexpr uint8_t PAL_CLOAK_COVER = 152; // covers the used part of the cloak gauge
 constexpr uint8_t PAL_WHITE = 255;
 
-// Drifting specks: band 0 (far, faint) uses 150 ... band 5 (near, bright) 140.
-// The odd indices between them continue the same ramp.
+// Drifting specks: band 0 (far, faint) uses 150 ... band 5 (near, bright) 140,
+// the even indices only (the odd ones between them are free for the ramps).
 constexpr uint8_t PAL_SPECK_NEAR = 140;
 constexpr uint8_t PAL_SPECK_FAR = 150;
 constexpr uint8_t Pal_speck(int band) { return uint8_t(PAL_SPECK_FAR - 2 * band); }
@@ -95,6 +101,18 @@ Shade_info Shade_of(uint8_t index);
 
 // index moved by delta levels along its own ramp; fixed entries and 0 stay.
 uint8_t Shade_shift(uint8_t index, int delta);
+
+// The near-black level 0 of every ramp.
+uint8_t Pal_deep();
+
+// The water of the play background: WATER_SHADES entries from the blue-black
+// of the deep (0) to the sunlit blue-green under the surface and the light of
+// its shafts (WATER_SHADES-1), each a small even step from the last so that a
+// gradient needs no dither. Entries of their own, in no shade ramp.
+constexpr int WATER_SHADES = 28;
+uint8_t Water(int level);  // clamped to 0..WATER_SHADES-1
+// The level of a water entry, or -1.
+int Water_level_of(uint8_t index);
 
 // The 256 colours, the same on every call.
 const Forge_rgb* Game_palette();

@@ -5,4 +5,8 @@
 
 #include "scenes/scene_kit.h"
 
-std::vector<Forged_picture> Title_pictures();  // "vorlan8.bmp", "quenby.bmp", "title.bmp", "end.bmp"
+std::vector<Forged_picture> Title_pictures();
+
+// The lines set in the logo's own lettering.
+constexpr const char* TITLE_LOGO_TEXT = "BRINEFALL";
+constexpr const char* CLOSING_LOGO_TEXT = "THANKS FOR DIVING";  // "vorlan8.bmp", "quenby.bmp", "title.bmp", "end.bmp"

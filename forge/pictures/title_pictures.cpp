@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "art/art_kit.h"
+#include "art/craft_model.h"
+#include "pictures/logo_letters.h"
 #include "pictures/own_palette.h"
 #include "pictures/pictures.h"
 #include "scenes/scene_kit.h"
@@ -69,6 +71,18 @@ void lettering(Rgb_image& img, const std::string& text, const Text_style& style,
                 const int X = x0 + i, Y = y + j;
                 if (X >= 0 && Y >= 0 && X < W && Y < H) img.set(X, Y, c.r, c.g, c.b);
             }
+}
+
+// A soft oval of light added behind a logo.
+void glow(Rgb_image& img, double cx, double cy, double rx, double ry, Rgb colour)
+{
+    for (int y = std::max(0, int(cy - ry * 2)); y < std::min(H, int(cy + ry * 2)); ++y)
+        for (int x = std::max(0, int(cx - rx * 2)); x < std::min(W, int(cx + rx * 2)); ++x) {
+            const double d = std::hypot((x - cx) / rx, (y - cy) / ry), k = std::exp(-d * d * 1.2);
+            float* p = img.at(x, y);
+            img.set(x, y, std::min(255.0, p[0] + colour.r * k), std::min(255.0, p[1] + colour.g * k),
+                    std::min(255.0, p[2] + colour.b * k));
+        }
 }
 
 // "Vorlan Eight": two linked rings standing as an eight, brushed silver and teal.
@@ -140,18 +154,77 @@ void sea(Rgb_image& img, double dusk)
 // A silhouette of the drowned city and reef along the bottom.
 void seabed(Rgb_image& img, Forge_rng& rng, Rgb colour)
 {
-    std::vector<int> top(W, H);
-    for (int i = 0; i < 30; ++i) {  // towers
-        const int x = rng.range(0, W), w = rng.range(14, 44), h = rng.range(40, 150);
-        for (int k = x; k < std::min(W, x + w); ++k) top[size_t(k)] = std::min(top[size_t(k)], H - h);
+    // two rows of drowned towers: the far row paler in the haze, the near one
+    // dark, each tower lit a little on its left face and holding a few windows
+    // that still glow
+    for (int row = 0; row < 2; ++row) {
+        const double haze = row == 0 ? 0.55 : 0.0;
+        const int count = row == 0 ? 22 : 16;
+        for (int i = 0; i < count; ++i) {
+            const int x = rng.range(-20, W), w = rng.range(16, 46), h = rng.range(60, 170) - row * 30;
+            const int top = H - h;
+            Forge_rng lights(rng.next());
+            for (int y = std::max(0, top); y < H; ++y)
+                for (int k = std::max(0, x); k < std::min(W, x + w); ++k) {
+                    const float* bg = img.at(k, y);
+                    const double lit = k - x < 3 ? 1.5 : 1.0;
+                    const double depth = 0.6 + 0.4 * double(H - y) / 160;
+                    Rgb c{colour.r * depth * lit, colour.g * depth * lit, colour.b * depth * lit};
+                    c = mix(c, Rgb{bg[0] * 0.7, bg[1] * 0.7, bg[2] * 0.7}, haze);
+                    img.set(k, y, c.r, c.g, c.b);
+                }
+            for (int wy = top + 8; wy + 4 < H - 30; wy += 11)
+                for (int wx = x + 5; wx + 3 < x + w - 3; wx += 8)
+                    if (lights.unit() < 0.12)
+                        for (int y = wy; y < wy + 4; ++y)
+                            for (int k = wx; k < wx + 3; ++k)
+                                if (k >= 0 && k < W && y >= 0) {
+                                    const Rgb glow = mix(Rgb{90, 160, 150}, Rgb{img.at(k, y)[0], img.at(k, y)[1], img.at(k, y)[2]}, haze + 0.2);
+                                    img.set(k, y, glow.r, glow.g, glow.b);
+                                }
+        }
     }
-    for (int x = 0; x < W; ++x) top[size_t(x)] = std::min(top[size_t(x)], int(H - 40 - 12 * std::sin(x * 0.02)));
-    for (int x = 0; x < W; ++x)
-        for (int y = top[size_t(x)]; y < H; ++y) {
-            const double k = 0.6 + 0.4 * double(H - y) / 160;
+    for (int x = 0; x < W; ++x)  // the silt they stand in
+        for (int y = int(H - 34 - 10 * std::sin(x * 0.02)); y < H; ++y) {
+            const double k = 0.5 + 0.3 * double(H - y) / 40;
             img.set(x, y, colour.r * k, colour.g * k, colour.b * k);
         }
 }
+
+// The craft from its model at the picture's own resolution, in true colour:
+// its middle at (cx, cy), `scale` pixels per model unit.
+void craft(Rgb_image& img, double cx, double cy, double scale, double yaw, double pitch)
+{
+    const int w = int(scale * 90), h = int(scale * 60);
+    const int left = int(cx) - w / 2, top = int(cy) - h / 2;
+    struct Paint {
+        Rgb dark, mid, light;
+    };
+    const Paint gold{{60, 30, 6}, {236, 170, 24}, {255, 236, 150}}, gold_dark{{44, 22, 6}, {196, 128, 20}, {245, 200, 110}},
+        glass{{2, 30, 50}, {20, 170, 215}, {200, 250, 255}}, steel{{20, 26, 40}, {110, 140, 176}, {230, 240, 250}},
+        stripe{{50, 4, 8}, {214, 30, 34}, {255, 150, 130}}, lamp{{120, 10, 0}, {255, 60, 30}, {255, 220, 180}};
+    Craft_model_trace(w, h, yaw, pitch, scale, h / 2.0, [&](int x, int y, const Craft_sample& s) {
+        const Paint* p = &gold;
+        switch (s.paint) {
+        case CRAFT_GOLD_DARK: p = &gold_dark; break;
+        case CRAFT_GLASS: p = &glass; break;
+        case CRAFT_STEEL: p = &steel; break;
+        case CRAFT_STRIPE: p = &stripe; break;
+        case CRAFT_LAMP: p = &lamp; break;
+        default: break;
+        }
+        const double l = std::clamp(s.light - s.shine, 0.0, 1.0);
+        Rgb c = l < 0.6 ? mix(p->dark, p->mid, l / 0.6) : mix(p->mid, p->light, (l - 0.6) / 0.4 * 0.6);
+        c = mix(c, Rgb{255, 255, 245}, std::min(1.0, s.shine * 1.6));
+        // the sea's blue light from below fills the shadows
+        c = {c.r + 6 * (1 - l), c.g + 22 * (1 - l), c.b + 40 * (1 - l)};
+        const int X = left + x, Y = top + y;
+        if (X >= 0 && Y >= 0 && X < W && Y < H) img.set(X, Y, std::min(255.0, c.r), std::min(255.0, c.g), std::min(255.0, c.b));
+    });
+}
+
+// The golden logo and its look.
+const Logo_look GOLD_LOGO{{255, 246, 190}, {235, 120, 20}, {120, 40, 14}, 10};
 
 Indexed_picture title()
 {
@@ -159,9 +232,8 @@ Indexed_picture title()
     sea(img, 0);
     Forge_rng rng(Forge_seed("title.bmp"));
     seabed(img, rng, {4, 16, 34});
-    // bubbles rising
-    for (int i = 0; i < 70; ++i) {
-        const double x = rng.uniform(0, W), y = rng.uniform(180, H), r = rng.uniform(1.5, 5);
+    // bubbles rising, and a trail of them streaming from the craft's nozzle
+    auto bubble = [&](double x, double y, double r) {
         for (int j = int(y - r); j <= int(y + r); ++j)
             for (int k = int(x - r); k <= int(x + r); ++k)
                 if (k >= 0 && j >= 0 && k < W && j < H) {
@@ -169,12 +241,21 @@ Indexed_picture title()
                     if (d < 1 && d > 0.6) img.set(k, j, 150, 210, 235);
                     if (d < 0.35 && k < x && j < y) img.set(k, j, 230, 250, 255);
                 }
+    };
+    for (int i = 0; i < 70; ++i) {
+        const double x = rng.uniform(0, W), y = rng.uniform(180, H), r = rng.uniform(1.5, 5);
+        if (std::hypot((x - 330) / 130, (y - 318) / 50) > 1) bubble(x, y, r);  // none over the craft
     }
-    // the craft, from the forge's own drawing, large
-    const Canvas craft = Ui_sprite("sub6.BMP", 0);
-    if (craft.w) Rgb_overlay(img, Scale(craft, craft.w * 3, craft.h * 3), 320 - craft.w * 3 / 2, 262);
-    lettering(img, "BRINEFALL", Ui_face(92), 320, 70, {255, 236, 150}, {230, 120, 30}, {40, 130, 170}, 1.2);
-    lettering(img, "a deep-sea rescue", Ui_face(22, false), 320, 190, {200, 240, 255}, {130, 200, 230}, {0, 0, 0}, 0);
+    for (int i = 0; i < 26; ++i) {
+        const double t = i / 25.0;
+        bubble(222 - t * 200 + rng.uniform(-6, 6), 318 - t * 40 + rng.uniform(-8, 8) - 10 * std::sin(t * 7),
+               rng.uniform(1.5, 4.5) * (1 - 0.5 * t) + 1);
+    }
+    craft(img, 330, 318, 3.6, -28, 6);
+    glow(img, 320, 105, 300, 60, {30, 110, 150});
+    const double cap = std::min(100.0, 560 / Logo_width(TITLE_LOGO_TEXT, 1.0));  // as large as fits
+    Logo_paint(img, TITLE_LOGO_TEXT, 320, 70, cap, GOLD_LOGO);
+    lettering(img, "a deep-sea rescue", Ui_face(22, false), 320, int(70 + cap + 34), {200, 240, 255}, {130, 200, 230}, {0, 0, 0}, 0);
     return Rgb_reduce(img);
 }
 
@@ -184,9 +265,9 @@ Indexed_picture ending()
     sea(img, 0.8);
     Forge_rng rng(Forge_seed("end.bmp"));
     seabed(img, rng, {10, 8, 26});
-    const Canvas craft = Ui_sprite("sub6.BMP", 0);
-    if (craft.w) Rgb_overlay(img, Scale(craft, craft.w * 2, craft.h * 2), 410, 120);
-    lettering(img, "THANKS FOR DIVING", Ui_face(44), 320, 200, {255, 236, 200}, {240, 150, 90}, {120, 40, 90}, 0.9);
+    craft(img, 470, 140, 2.3, 200, 10);  // heading home, up and to the left
+    glow(img, 320, 230, 300, 50, {90, 40, 80});
+    Logo_paint(img, CLOSING_LOGO_TEXT, 320, 208, std::min(44.0, 580 / Logo_width(CLOSING_LOGO_TEXT, 1.0)), Logo_look{{255, 240, 214}, {240, 140, 90}, {110, 34, 60}, 6});
     lettering(img, "Brinefall", Ui_face(22, false), 320, 270, {200, 230, 255}, {140, 180, 220}, {0, 0, 0}, 0);
     lettering(img, "the divers you saved are safe ashore", Ui_face(16, false), 320, 305, {190, 210, 230},
               {150, 170, 200}, {0, 0, 0}, 0);

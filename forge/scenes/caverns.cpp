@@ -1,68 +1,78 @@
 // "The Caverns": rock ceilings and floors in pairs at three depths, with a
-// strip of near floor in front.
+// strip of near floor in front. The rock breaks into faces and strata, lit
+// from above; the far pairs fade into the water, the near ones are warm
+// brown stone with a lit rim along every floor.
 #include <algorithm>
 #include <cmath>
 
-#include "scenes/terrain.h"
+#include "scenes/rock.h"
 
 namespace {
 
-// A ceiling (hanging from the top row) or a floor (standing on the bottom
-// row) with stalactites or stalagmites.
-Canvas cave_rock(const char* name, int w, int h, bool ceiling, double solid, double spikes, Hue hue, int lo,
-                 int hi, Hue moss)
+struct Cave_layer {
+    const char* name;
+    int x, y, w, h;
+    bool ceiling;
+    double reach;      // mean depth of the rock from the solid side, share of the height
+    double roughness;  // swing of the faceted edge, pixels
+    int spires;        // per 1000 columns
+    double spire_len, spire_w;
+    double haze;
+    double base[3], strata[3];
+    std::vector<Hue> hues;
+};
+
+Canvas cave_rock(const Cave_layer& L)
 {
-    const int P = w - 2;
-    Strip s(P, h);
-    Forge_rng rng(Forge_seed(name));
-    Profile wave(P, 3, 24, rng, 0.7);
-    std::vector<double> spike(size_t(P), 0.0);
-    // spikes: narrow cones added to the profile
-    const int n = P / 45;
-    for (int i = 0; i < n; ++i) {
-        const int j = rng.below(P);
-        const double len = rng.uniform(0.4, 1.0) * spikes, half = rng.uniform(4, 11);
-        for (int d = -int(half); d <= int(half); ++d) {
-            const int jj = ((j + d) % P + P) % P;
-            spike[size_t(jj)] = std::max(spike[size_t(jj)], len * (1 - std::abs(d) / half));
-        }
-    }
-    const double mid = solid * h;
-    auto edge = [&](int j) { return mid + 0.22 * h * wave.at(j) * (solid < 0.5 ? 0.7 : 1.0); };
-    if (ceiling)
-        Ceiling(s, [&](int j) { return std::min(double(h), edge(j) + spike[size_t(j)]); }, hue, lo, hi,
-                Forge_seed(name) & 0xffff, 30);
+    const int P = L.w - 2, H = L.h;
+    Strip s(P, H);
+    Forge_rng rng(Forge_seed(L.name));
+    const std::vector<double> facets = Faceted_profile(P, 38, rng);
+    const std::vector<double> broad = Faceted_profile(P, 170, rng);
+    std::vector<double> spire(size_t(P), 0.0);
+    Add_spires(spire, L.spires * P / 1000, L.spire_len, L.spire_w, rng);
+    // depth of rock from the solid side at column j
+    auto depth = [&](int j) {
+        return L.reach * H + L.roughness * (0.45 * facets[size_t(j)] + 0.55 * broad[size_t(j)]) + spire[size_t(j)];
+    };
+    Rock_style st;
+    std::copy(L.base, L.base + 3, st.base);
+    std::copy(L.strata, L.strata + 3, st.strata);
+    st.face = std::clamp(H * 0.4, 14.0, 44.0);
+    st.bed = std::clamp(H * 0.12, 5.0, 16.0);
+    st.haze = L.haze;
+    st.screen_y = L.y;
+    st.ceiling = L.ceiling;
+    st.hues = L.hues;
+    st.seed = Forge_seed(L.name);
+    if (L.ceiling)
+        Rock_mass(s, [&](int j) { return std::clamp(depth(j), 2.0, double(H)); }, st);
     else
-        Ground(s, [&](int j) { return std::max(0.0, h - edge(j) - spike[size_t(j)]); }, hue, lo, hi,
-               Forge_seed(name) & 0xffff, 30);
-    // moss and glints along the rock
-    Canvas& c = s.c;
-    for (int x = 0; x < c.w; ++x) {
-        const int j = s.wrap(x);
-        for (int y = 0; y < c.h; ++y) {
-            uint8_t& p = c.px[size_t(y) * c.w + x];
-            if (!p) continue;
-            const bool open_above = y == 0 || !c.px[size_t(y - 1) * c.w + x];
-            if (!ceiling && open_above && Noise2(j, 0, P, 77) < 0.6) p = Shade(moss, std::min(hi + 1, SHADES - 1));
-        }
-    }
+        Rock_mass(s, [&](int j) { return std::clamp(H - depth(j), 0.0, H - 2.0); }, st);
     Strip_tile(s);
-    Outline(s.c, Shade(HUE_NAVY, 0));
+    if (L.haze < 0.3) Outline(s.c, PAL_OUTLINE);  // the near rock stands out from the play behind it
     Strip_tile(s);
-    return Strip_window(s, 0, w);
+    return Strip_window(s, 0, L.w);
 }
 
 }  // namespace
 
 std::vector<Layer_art> Caverns_layers()
 {
-    return {
-        {"cave3t.BMP", -80, 59, 800, 53, cave_rock("cave3t", 800, 53, true, 0.35, 26, HUE_NAVY, 1, 3, HUE_NAVY)},
-        {"cave3b.BMP", -80, 331, 800, 53, cave_rock("cave3b", 800, 53, false, 0.4, 24, HUE_NAVY, 1, 3, HUE_NAVY)},
-        {"cave2t.BMP", -280, 26, 1200, 97, cave_rock("cave2t", 1200, 97, true, 0.45, 45, HUE_SLATE, 1, 4, HUE_TEAL)},
-        {"cave2b.BMP", -280, 317, 1200, 108, cave_rock("cave2b", 1200, 108, false, 0.4, 50, HUE_SLATE, 1, 4, HUE_TEAL)},
-        {"cave1t.BMP", -280, 0, 1200, 154, cave_rock("cave1t", 1200, 154, true, 0.45, 60, HUE_BROWN, 1, 5, HUE_OLIVE)},
-        {"cave1b.BMP", -280, 300, 1200, 164, cave_rock("cave1b", 1200, 164, false, 0.4, 60, HUE_BROWN, 1, 6, HUE_GREEN)},
-        {"cave0b.BMP", -280, 463, 1200, 20, cave_rock("cave0b", 1200, 20, false, 1.3, 0, HUE_RUST, 2, 6, HUE_OLIVE)},
+    const std::vector<Hue> far{HUE_SLATE, HUE_STEEL, HUE_NAVY}, mid{HUE_SLATE, HUE_GREY},
+        near{HUE_SAND};
+    // The heads-up display covers the top 58 rows: the ceilings reach well
+    // below it, so rock frames the play at both ends of the screen.
+    const Cave_layer layers[] = {
+        {"cave3t.BMP", -80, 59, 800, 53, true, 0.78, 12, 16, 14, 7, 0.84, {100, 118, 146}, {90, 108, 136}, far},
+        {"cave3b.BMP", -80, 331, 800, 53, false, 0.74, 14, 12, 16, 8, 0.84, {100, 118, 146}, {90, 108, 136}, far},
+        {"cave2t.BMP", -280, 26, 1200, 97, true, 0.8, 18, 14, 30, 10, 0.5, {112, 104, 100}, {98, 92, 92}, mid},
+        {"cave2b.BMP", -280, 317, 1200, 108, false, 0.62, 26, 10, 30, 12, 0.5, {112, 104, 100}, {98, 92, 92}, mid},
+        {"cave1t.BMP", -280, 0, 1200, 154, true, 0.6, 26, 12, 58, 13, 0.04, {148, 122, 98}, {132, 110, 92}, near},
+        {"cave1b.BMP", -280, 300, 1200, 164, false, 0.52, 28, 8, 46, 15, 0.04, {148, 122, 98}, {132, 110, 92}, near},
+        {"cave0b.BMP", -280, 463, 1200, 20, false, 0.82, 4, 0, 0, 1, 0.0, {156, 128, 100}, {138, 112, 92}, near},
     };
+    std::vector<Layer_art> out;
+    for (const Cave_layer& L : layers) out.push_back({L.name, L.x, L.y, L.w, L.h, cave_rock(L)});
+    return out;
 }

@@ -1,5 +1,8 @@
 // "The Crystal Pyramid": a great pyramid far off, fields of crystal in the
-// middle distance and a floor of bright crystals close by.
+// middle distance and a floor of bright crystals close by. Emerald and pale
+// quartz, hues no creature or machine of the play wears, so the violet
+// squids, pink jellyfish and blue scuba divers stand out against them; the
+// far pyramid sits in the water's own tones.
 #include <algorithm>
 #include <cmath>
 
@@ -14,23 +17,34 @@ Canvas pyramid_layer()
     Forge_rng rng(Forge_seed("crysly3"));
     const double cx = P / 2.0, half = 250, apex = 16;
     // the pyramid: a lit left face and a shadowed right face, in courses of stone
+    // the faces take the water's colour a few levels darker at each row, the
+    // lit one less so: the pyramid stands in the haze of distance
+    auto tone = [&](int y, int darker) { return Water(int(std::lround(Water_seen_at(50 + y))) - darker); };
     Strip_draw(s, [&](Canvas& c, int dx) {
         const double x = cx + dx;
-        Fill_polygon(c, {{x, apex}, {x, double(H)}, {x - half, double(H)}}, Shade(HUE_VIOLET, 2));
-        Fill_polygon(c, {{x, apex}, {x + half, double(H)}, {x, double(H)}}, Shade(HUE_NAVY, 1));
-        for (double y = apex + 12; y < H; y += 11) {
+        for (int y = int(apex); y < H; ++y) {
             const double hw = (y - apex) / (H - apex) * half;
-            Draw_line(c, x - hw, y, x + hw, y, 1.0, Shade(HUE_NAVY, 2));
+            const bool course = int(y - apex) % 11 == 0 && y > apex + 6;
+            Fill_rect(c, int(std::lround(x - hw)), y, int(std::lround(x)), y + 1, tone(y, course ? 3 : 2));
+            Fill_rect(c, int(std::lround(x)), y, int(std::lround(x + hw)), y + 1, tone(y, course ? 6 : 5));
         }
-        Fill_polygon(c, {{x, apex - 1}, {x + 7, apex + 11}, {x - 7, apex + 11}}, Shade(HUE_CYAN, 4));  // capstone
+        Draw_line(c, x, apex, x - half, H, 1.0, tone(int(apex) + 60, 1));  // the lit edge
+        Fill_polygon(c, {{x, apex - 1}, {x + 7, apex + 11}, {x - 7, apex + 11}}, Shade(HUE_GREEN, 6));  // capstone
     });
     // far crystal spires on either side
     for (int i = 0; i < 22; ++i) {
         double j = rng.uniform(0, P);
         if (std::abs(j - cx) < half * 0.8) j = std::fmod(j + half * 1.6, P);
         const double len = rng.uniform(40, 140), hw = rng.uniform(5, 12), lean = rng.uniform(-18, 18);
-        Strip_draw(s, [&](Canvas& c, int dx) { Crystal(c, j + dx, H + 4, len, hw, lean, HUE_NAVY, 1, 3); });
+        Strip_draw(s, [&](Canvas& c, int dx) { Crystal(c, j + dx, H + 4, len, hw, lean, HUE_SLATE, 1, 3); });
     }
+    // the spires, too, in the water's tones: their darkest face the deepest
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < s.c.w; ++x) {
+            uint8_t& p = s.c.px[size_t(y) * s.c.w + x];
+            const Shade_info k = Shade_of(p);
+            if (k.hue == HUE_SLATE) p = tone(y, 7 - 2 * (k.level - 1));
+        }
     Strip_tile(s);
     return Strip_window(s, 0, W);
 }
@@ -73,8 +87,8 @@ std::vector<Layer_art> Crystal_layers()
     return {
         {"crysly3.BMP", -180, 50, 798, 243, pyramid_layer()},
         {"crysly2.BMP", -580, 132, 1210, 246,
-         crystal_field("crysly2", 1210, 246, 215, HUE_VIOLET, HUE_BLUE, 2, 5, 30, 60, 170, HUE_NAVY, 1, 4)},
+         crystal_field("crysly2", 1210, 246, 215, HUE_GREEN, HUE_TEAL, 1, 4, 30, 60, 170, HUE_SLATE, 1, 3)},
         {"crysly1.BMP", -879, 334, 1498, 196,
-         crystal_field("crysly1", 1498, 196, 80, HUE_CYAN, HUE_PINK, 3, 9, 40, 40, 120, HUE_SLATE, 1, 5)},
+         crystal_field("crysly1", 1498, 196, 80, HUE_GREEN, HUE_ICE, 2, 7, 40, 40, 120, HUE_SLATE, 1, 5)},
     };
 }

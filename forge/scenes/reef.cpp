@@ -73,7 +73,8 @@ Strip coral_bank()
         const double y = top(j) + rng.uniform(0, 6);
         const int kind = rng.below(4);
         Forge_rng r(rng.next());
-        static constexpr Hue coral_hues[] = {HUE_PINK, HUE_ORANGE, HUE_VIOLET, HUE_RED, HUE_RUST};
+        // no pinks or violets: the jellyfish and squids wear them
+        static constexpr Hue coral_hues[] = {HUE_MAROON, HUE_ORANGE, HUE_LIME, HUE_RED, HUE_RUST};
         const Hue hue = coral_hues[rng.below(5)];
         const double size = rng.uniform(7, 16);
         Strip_draw(s, [&](Canvas& c, int dx) {

@@ -90,8 +90,12 @@ std::vector<Layer_art> Crystal_layers();
 std::vector<Layer_art> Under_layers();
 std::vector<Layer_art> Caverns_layers();
 
-// The play background, "bg3.BMP".
+// The play background, "bg3.BMP"; the water ramp's level of its open water
+// at a screen row, without the shafts of light and with them as they
+// average along the row (the haze that distant things take on).
 Canvas Play_background();
+double Water_level_at(int screen_y);
+double Water_seen_at(int screen_y);
 
 // The ramp entries of some hues (never a fixed-role entry).
 std::vector<uint8_t> Ramp_entries(std::initializer_list<Hue> hues);

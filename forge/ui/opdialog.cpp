@@ -66,7 +66,7 @@ Canvas Options_dialog()
     Ui_text(c, KEY_CLICK_X0 - OX, head_y, "ACTION", Ui_face(11), note);
     Ui_text(c, KEY_NAME_X - OX, head_y, "KEY", Ui_face(11), note);
     Ui_text(c, BUTTON_NUMBER_X - OX - 4, head_y, "BUTTON", Ui_face(11), note);
-    Ui_text(c, BUTTON_CLICK_X0 - OX, head_y, "SET", Ui_face(11), note);
+    Ui_text(c, BUTTON_CLICK_X0 - OX, head_y, "PAD", Ui_face(11), note);
     for (const Control_row& r : CONTROL_ROWS) {
         const int y0 = r.y0 - OY - 1, y1 = r.text_y - OY + 18;
         Ui_button(c, KEY_CLICK_X0 - OX - 1, y0, KEY_CLICK_X1 - OX + 2, y1, r.action, 10, HUE_STEEL);
@@ -79,7 +79,7 @@ Canvas Options_dialog()
         }
     }
     Ui_paragraph(c, 390, 232, 190,
-                 "Click an action, then press the key you want for it. Click SET, then press a joystick "
+                 "Click an action, then press the key you want for it. Click PAD, then press a joystick "
                  "button. OK keeps the changes, Cancel forgets them.",
                  Ui_face(11, false), note, 3);
     // the craft, from the forge's own drawing

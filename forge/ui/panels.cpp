@@ -1,9 +1,11 @@
 // "panels.BMP": eight pages of instructions, each 319 by 479, shown one at a
 // time on the right half of the screen; pictures come from the forge's own
 // sprite drawings.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "art/art_kit.h"
 #include "ui/ui_kit.h"
 #include "ui/ui_pictures.h"
 
@@ -24,7 +26,24 @@ struct Page {
     std::vector<Picture_ref> pictures;
     std::vector<std::pair<const char*, const char*>> table;  // left, right
     void (*extra)(Canvas& page) = nullptr;                   // a drawing of its own
+    // A picture beside each row of the table, in the table's order (a null
+    // sheet for none), fitted into the row's height; the rows are then
+    // spaced to hold them.
+    std::vector<std::pair<const char*, int>> row_pictures = {};
 };
+
+constexpr int ROW_H = 22, PICTURE_ROW_H = 25;
+constexpr int ROW_PICTURE_X0 = 214, ROW_PICTURE_X1 = W - 10;
+
+// The drawn part of a sprite frame scaled down (never up) to fit w by h.
+Canvas fitted(const Canvas& frame, int w, int h)
+{
+    int x0, y0, x1, y1;
+    if (!Drawn_box(frame, &x0, &y0, &x1, &y1)) return Canvas();
+    const Canvas art = Crop(frame, x0, y0, x1 - x0, y1 - y0);
+    const double k = std::min({1.0, double(w) / art.w, double(h) / art.h});
+    return k < 1.0 ? Scale(art, std::max(1, int(art.w * k + 0.5)), std::max(1, int(art.h * k + 0.5))) : art;
+}
 
 // The radar window cut from the tray, with marks as the radar shows them
 // and a key to their colours.
@@ -86,11 +105,14 @@ std::vector<Page> pages()
          nullptr},
         {"THE ENEMY",
          {"Everything that swims against you is worth points."},
-         {{"whale3.BMP", 0, 190, 96}, {"jelly3.BMP", 0, 215, 146}, {"puffer.BMP", 0, 210, 190, 48, 48},
-          {"angler3.BMP", 0, 200, 246}, {"squidan3.BMP", 0, 196, 290, 72, 47}, {"atksub3.BMP", 0, 200, 350}},
+         {},
          {{"Walker", "1000"}, {"Scuba diver", "800"}, {"Diver", "800"}, {"Jellyfish", "500"}, {"Sub pod", "500"},
           {"Squid", "400"}, {"Attack sub", "400"}, {"Depth charge", "400"}, {"Whale", "300"}, {"Anglerfish", "300"},
-          {"Mini sub", "250"}, {"Puffer", "200"}, {"Baby puffer", "100"}, {"Mine", "100"}}},
+          {"Mini sub", "250"}, {"Puffer", "200"}, {"Baby puffer", "100"}, {"Mine", "100"}},
+         nullptr,
+         {{"walker2.BMP", 0}, {"scuba3.BMP", 0}, {"diver3.BMP", 0}, {"jelly3.BMP", 3}, {"subpod.BMP", 0},
+          {"squidan3.BMP", 0}, {"atksub3.BMP", 0}, {"dcharge4.BMP", 0}, {"whale3.BMP", 0}, {"angler3.BMP", 0},
+          {"minisub2.BMP", 0}, {"puffer.BMP", 2}, {"babypuf2.BMP", 0}, {"mine3.BMP", 0}}},
         {"SAVE THE DIVERS",
          {"Attack subs and squids snatch small divers and carry them up. Shoot the carrier and the diver falls.",
           "Catch a falling diver with your craft: the faster it falls, the bigger the bonus. Carry it down to the "
@@ -141,10 +163,17 @@ Canvas page_picture(const Page& p, int number)
     Fill_rect(c, 20, 44, W - 20, 46, Shade(HUE_GOLD, 5));
     int y = 58;
     for (const std::string& para : p.paragraphs) y = Ui_paragraph(c, 18, y, W - 36, para, Ui_face(13, false), text, 3) + 8;
-    for (const auto& [left, right] : p.table) {
-        Ui_text(c, 22, y, left, Ui_face(13), dim);
-        Ui_text(c, 160, y, right, Ui_face(13), text);
-        y += 22;
+    const int row_h = p.row_pictures.empty() ? ROW_H : PICTURE_ROW_H;
+    for (size_t i = 0; i < p.table.size(); ++i) {
+        Ui_text(c, 22, y, p.table[i].first, Ui_face(13), dim);
+        Ui_text(c, 160, y, p.table[i].second, Ui_face(13), text);
+        if (i < p.row_pictures.size() && p.row_pictures[i].first) {
+            // Centred in its column on the row's line of text.
+            const Canvas s = fitted(Ui_sprite(p.row_pictures[i].first, p.row_pictures[i].second),
+                                    ROW_PICTURE_X1 - ROW_PICTURE_X0, row_h - 2);
+            if (s.w) Blit(c, s, (ROW_PICTURE_X0 + ROW_PICTURE_X1 - s.w) / 2, y + 8 - s.h / 2);
+        }
+        y += row_h;
     }
     if (p.extra) p.extra(c);
     for (const Picture_ref& r : p.pictures) {

@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "frame/craft.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "platform/sound.h"
 
 constexpr int BONUS_HOLD_FRAMES = 15;

@@ -7,7 +7,7 @@
 #include "combat/kill_recipes.h"
 #include "combat/particles.h"
 #include "frame/craft.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "entities/machines.h"
 #include "entities/pools.h"
 #include "platform/sound.h"

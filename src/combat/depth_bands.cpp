@@ -2,7 +2,7 @@
 #include "combat/particles.h"
 
 #include "frame/craft.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "platform/display.h"
 #include "shell/random.h"
 

@@ -4,7 +4,7 @@
 #include "combat/effects.h"
 
 #include "frame/craft.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "platform/sound.h"
 #include "shell/globals.h"
 

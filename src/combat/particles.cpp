@@ -3,7 +3,7 @@
 #include "combat/motion.h"
 
 #include "frame/craft.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "platform/display.h"
 #include "platform/input.h"
 #include "shell/globals.h"

@@ -3,7 +3,7 @@
 
 #include "frame/craft.h"
 #include "frame/subsystems.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "platform/sound.h"
 #include "shell/random.h"
 #include "shell/sprites.h"

@@ -1,7 +1,7 @@
 #include "entities/hunters.h"
 
 #include "frame/craft.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "entities/pools.h"
 #include "entities/shooters.h"
 #include "entities/small_divers.h"

@@ -3,7 +3,7 @@
 #include "entities/hunters.h"
 
 #include "frame/craft.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "entities/pools.h"
 #include "platform/display.h"
 #include "platform/sound.h"

@@ -5,7 +5,7 @@
 #include "combat/effects.h"
 #include "combat/particles.h"
 #include "frame/craft.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "entities/pools.h"
 #include "platform/sound.h"
 #include "shell/random.h"

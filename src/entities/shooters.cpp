@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "frame/craft.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "combat/collisions.h"
 #include "entities/pools.h"
 #include "platform/display.h"

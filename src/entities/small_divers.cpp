@@ -3,7 +3,7 @@
 #include "combat/effects.h"
 #include "combat/particles.h"
 #include "frame/craft.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "entities/pools.h"
 #include "platform/sound.h"
 #include "shell/random.h"
@@ -105,7 +105,8 @@ void Carried(BOB& d, int i)
         d.y = craft.y + craft.height - 30;
         d.x = craft.x + craft.width / 2;
         radar_blips[i].state = 0;
-        if (d.y > SMALL_DIVER_FLOOR) {
+        // Only a diver still held is set down: one just dropped falls.
+        if (d.state == SMALL_DIVER_HELD && d.y > SMALL_DIVER_FLOOR) {
             d.state = SMALL_DIVER_WALKING;
             d.y = SMALL_DIVER_FLOOR;
             score += SET_DOWN_POINTS;

@@ -3,7 +3,7 @@
 #include "combat/collisions.h"
 #include "combat/effects.h"
 #include "frame/craft.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "entities/pools.h"
 #include "platform/sound.h"
 #include "shell/random.h"

@@ -9,7 +9,7 @@
 #include "frame/frame.h"
 #include "frame/hud.h"
 #include "frame/subsystems.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "platform/bitmap.h"
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -92,6 +92,7 @@ int Game_main()
         Display_flip();
     if (Live_key_down(DIK_ESCAPE) || key_state[DIK_ESCAPE] != 0) {
         game_state = GAME_STATE_FRONT_END;
+        Demo_record_escape();
         Demo_close();
     }
     Clock_wait(FRAME_MS);

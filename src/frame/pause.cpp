@@ -1,5 +1,5 @@
 // The pause: a modal box drawn in the game's own picture, so that it works in
-// full screen. A click on OK or the Enter key closes it.
+// full screen. A click on OK, the Enter key or P again closes it.
 #include <algorithm>
 #include <cstring>
 
@@ -18,6 +18,8 @@ constexpr int BOX_LEFT = 200, BOX_TOP = 180, BOX_RIGHT = 440, BOX_BOTTOM = 300;
 constexpr int CAPTION_HEIGHT = 22;
 constexpr int OK_LEFT = 285, OK_TOP = 260, OK_RIGHT = 355, OK_BOTTOM = 288;
 constexpr uint32_t PAUSE_STEP_MS = 33;
+// The pointer starts right of OK, clear of its label.
+constexpr int POINTER_START_X = OK_RIGHT + 12, POINTER_START_Y = OK_TOP + 4;
 
 // The two pages as they were when the box opened: the picture on screen is
 // the box's backdrop, the half-drawn frame is given back to the frame.
@@ -71,10 +73,14 @@ void Pause_box()
         return;
     Page_copy(saved_front, SCREEN_WIDTH, primary_surface->pixels, primary_surface->pitch);
     Page_copy(saved_back, SCREEN_WIDTH, back_surface->pixels, back_surface->pitch);
-    int px = SCREEN_WIDTH / 2, py = SCREEN_HEIGHT / 2;
+    int px = POINTER_START_X, py = POINTER_START_Y;
     bool button_was_down = true;  // a click must start inside the box's life
     bool enter_was_down = true;
     bool pressed_on_ok = false;
+    // P closes the box when a press made inside it is let go, so that the
+    // next frame does not find P down and pause again.
+    bool p_was_down = true;
+    bool p_pressed = false;
     for (;;) {
         Clock_start();
         Host_poll_event();
@@ -91,6 +97,12 @@ void Pause_box()
         if (enter_down && !enter_was_down)
             break;
         enter_was_down = enter_down;
+        const bool p_down = (keys[DIK_P] & 0x80) != 0;
+        if (p_down && !p_was_down)
+            p_pressed = true;
+        if (!p_down && p_pressed)
+            break;
+        p_was_down = p_down;
         const bool button_down = (buttons[0] & 0x80) != 0;
         if (button_down && !button_was_down)
             pressed_on_ok = Inside_ok(px, py);

@@ -69,13 +69,6 @@ constexpr NAMED_KEY named_keys[] = {
     {210, "INSERT"}, {211, "DEL"},
 };
 
-// Keys shown as a space and their character from scan_chars.
-bool Is_character_key(int code)
-{
-    return (code >= 2 && code <= 13) || (code >= 16 && code <= 27) || (code >= 30 && code <= 41) ||
-           (code >= 43 && code <= 53);
-}
-
 int Row_at(int x, int y, int left, int right, bool buttons)
 {
     if (x < left || x > right)
@@ -112,6 +105,12 @@ bool Capture_cancelled()
 }
 
 }  // namespace
+
+bool Is_character_key(int code)
+{
+    return (code >= 2 && code <= 13) || (code >= 16 && code <= 27) || (code >= 30 && code <= 41) ||
+           (code >= 43 && code <= 53);
+}
 
 void Controls_default()
 {
@@ -252,6 +251,10 @@ void Controls_defaults_apply()
     option_checkbox.y = y;
     option_checkbox.frame = frame;
     defaults_requested = 0;
+    // Into the dialog's copy only: OK keeps them, Cancel forgets them.
+    int32_t in_force[CONTROL_ENTRIES];
+    std::memcpy(in_force, controls, sizeof in_force);
     Controls_default();
     std::memcpy(controls_edit, controls, sizeof controls_edit);
+    std::memcpy(controls, in_force, sizeof controls);
 }

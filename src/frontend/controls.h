@@ -62,6 +62,9 @@ int Control_button_row_at(int x, int y);
 // like for a named key, "" for a key without a name (and any code outside
 // 0 .. 255). The text lives in out (at least KEY_NAME_SIZE bytes).
 constexpr int KEY_NAME_SIZE = 12;
+// A key with a printed character (digits, letters, punctuation): shown as a
+// space and its scan_chars character.
+bool Is_character_key(int code);
 const char* Key_name(int code, char* out, int out_size);
 // The scan code whose shown name is name (with or without the leading space
 // of a character key, letters in either case), or -1.
@@ -84,5 +87,5 @@ int Joy_button_capture();
 int Joy_button_capture_pick();
 
 // The options dialog's defaults button: its pressed look drawn once, then the
-// defaults into controls and controls_edit.
+// defaults into controls_edit (the bindings in force change on OK).
 void Controls_defaults_apply();

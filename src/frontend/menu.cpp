@@ -10,6 +10,7 @@
 #include "shell/music.h"
 #include "shell/options.h"
 #include "shell/scores.h"
+#include "shell/settings.h"
 #include "shell/winmain.h"
 #include "platform/bob.h"
 #include "platform/clock.h"
@@ -27,6 +28,10 @@ int32_t pulse;
 int32_t pulse_rising = 1;
 int32_t pass_toggle;
 int32_t escape_latch;
+int32_t opening_click;
+int32_t music_volume = MUSIC_VOLUME_FULL;
+int32_t no_joystick_passes;
+OPTIONS_KEPT options_kept;
 
 namespace {
 
@@ -51,6 +56,10 @@ constexpr int SLIDER_ZERO_X = 430;     // the volume is 0 one pixel right of it
 constexpr double SLIDER_TRACK = 140.0; // pixels for a volume of 100
 constexpr int VOLUME_BAR_LEFT = 427, VOLUME_BAR_TOP = 47, VOLUME_BAR_BOTTOM = 55;
 constexpr int VOLUME_BAR_INDEX = 10;
+// The answer of a joystick column clicked without a joystick: about 2 s,
+// beside the column's heading.
+constexpr int NO_JOYSTICK_SHOWN_PASSES = 40;
+constexpr int NO_JOYSTICK_X = 230, NO_JOYSTICK_Y = 60;
 
 // The high-score table: entry 0 alone, then two columns of five.
 constexpr int SCORE_NAME_CHARS = 11;
@@ -127,8 +136,7 @@ void Main_buttons_update(bool click)
                 Click_sound();
                 break;
             case BUTTON_OPTIONS:
-                options_dialog.state = 1;
-                click_latch = 1;
+                Options_dialog_open();
                 Click_sound();
                 break;
             case BUTTON_PANELS:
@@ -185,14 +193,26 @@ void Slider_update()
     const double v = (pointer.x - SLIDER_ZERO_X) * 100 / SLIDER_TRACK;
     if (v < 0.0 || v > 100.0)
         return;
-    for (int song = 1; song <= 4; ++song)
-        if (songs[song] != -1)
-            Sound_set_volume(songs[song], static_cast<int>(v));
+    Music_volume_set(static_cast<int>(v));
+}
+
+// Cancel forgets every change made since the dialog opened: the controls,
+// the arrow-keys box and the music volume.
+void Options_dialog_cancel()
+{
+    options_dialog.state = 0;
+    std::memcpy(controls_edit, controls, sizeof controls_edit);
+    option_checkbox.frame = arrow_thrust = options_kept.arrow_thrust;
+    slider_knob.x = options_kept.knob_x;
+    if (music_volume != options_kept.music_volume)
+        Music_volume_set(options_kept.music_volume);
 }
 
 void Options_dialog_update(bool click)
 {
-    if (!click)
+    // The click that opened the dialog may lie on one of its controls (the
+    // options button's left end is over the turn key's row): it works none.
+    if (!click || opening_click)
         return;
     const int x = pointer.x, y = pointer.y;
     if (OPTION_CHECKBOX.contains(x, y) && !click_latch) {
@@ -210,6 +230,7 @@ void Options_dialog_update(bool click)
         Click_sound();
         options_dialog.state = 0;
         std::memcpy(controls, controls_edit, sizeof controls);
+        Settings_save();
     }
     if (OPTION_SLIDER.contains(x, y))
         Slider_update();
@@ -219,8 +240,12 @@ void Options_dialog_update(bool click)
         if (code >= 0)
             controls_edit[control_rows[key_row].key_entry] = code;
     }
-    // Without a joystick there is no button to wait for.
+    // Without a joystick there is no button to wait for: the dialog says so.
     const int button_row = Control_button_row_at(x, y);
+    if (button_row >= 0 && !joystick_present && !click_latch) {
+        no_joystick_passes = NO_JOYSTICK_SHOWN_PASSES;
+        click_latch = 1;
+    }
     if (button_row >= 0 && joystick_present) {
         const int button = Joy_button_capture();
         if (button >= 0)
@@ -228,8 +253,7 @@ void Options_dialog_update(bool click)
     }
     if (OPTION_CANCEL.contains(x, y)) {
         Click_sound();
-        options_dialog.state = 0;
-        std::memcpy(controls_edit, controls, sizeof controls_edit);
+        Options_dialog_cancel();
     }
 }
 
@@ -269,6 +293,29 @@ void Decorations_draw()
 
 }  // namespace
 
+void Options_dialog_open()
+{
+    options_dialog.state = 1;
+    click_latch = 1;
+    opening_click = 1;
+    no_joystick_passes = 0;
+    options_kept = OPTIONS_KEPT{option_checkbox.frame, slider_knob.x, music_volume};
+}
+
+void Music_volume_set(int volume)
+{
+    music_volume = volume;
+    for (int song = 1; song <= 4; ++song)
+        if (songs[song] != -1)
+            Sound_set_volume(songs[song], volume);
+}
+
+int Slider_knob_x(int volume)
+{
+    // The smallest x whose volume (x - 430) * 100 / 140 is the volume.
+    return SLIDER_ZERO_X + (volume * static_cast<int>(SLIDER_TRACK) + 99) / 100;
+}
+
 const char* Highscore_digits(int32_t score, char* out, int out_size)
 {
     char digits[32];
@@ -288,7 +335,7 @@ void Front_end_update()
     Pulse_update();
     const bool click = Menu_click_held();
     if (!click)
-        click_latch = 0;
+        click_latch = opening_click = 0;
     Pointer_update();
     if (!quit_dialog.state && !options_dialog.state) {
         Main_buttons_update(click);
@@ -318,6 +365,10 @@ void Front_end_draw()
         if (defaults_requested)
             Controls_defaults_apply();
         Controls_draw();
+        if (no_joystick_passes > 0) {
+            --no_joystick_passes;
+            Text_draw("No joystick is connected", NO_JOYSTICK_X, NO_JOYSTICK_Y, CONTROL_TEXT_RGB, back_surface);
+        }
     }
     if (quit_dialog.state)
         BOB_draw(&quit_dialog, back_surface);

@@ -13,7 +13,25 @@ extern int32_t defaults_requested;         // the defaults button was clicked
 extern int32_t pulse;                      // text brightness, 20 .. 255 (0 at start)
 extern int32_t pulse_rising;
 extern int32_t pass_toggle;                // 0, 1, 0, ... one flip per pass
-extern int32_t escape_latch;               // Escape still held from the panels screen
+extern int32_t escape_latch;               // Escape held since before the menu came back
+extern int32_t opening_click;              // the click that opened the options is still held
+
+// The music volume the options' slider set last (0 .. 100; the songs start
+// at full volume), and what the options dialog had when it opened, which
+// Cancel brings back.
+constexpr int MUSIC_VOLUME_FULL = 100;
+extern int32_t music_volume;
+struct OPTIONS_KEPT {
+    int32_t arrow_thrust, knob_x, music_volume;
+};
+extern OPTIONS_KEPT options_kept;
+extern int32_t no_joystick_passes;         // passes left of the "no joystick" answer
+
+// Open the options dialog (the click that did it works none of its controls).
+void Options_dialog_open();
+// Every song at this volume (0 .. 100), and where the slider's knob shows it.
+void Music_volume_set(int volume);
+int Slider_knob_x(int volume);
 
 // The pointer counts as a box of this size at its top-left corner.
 constexpr int POINTER_HIT_SIZE = 20;

@@ -12,11 +12,36 @@
 #include <span>
 #include <vector>
 
+#include "platform/pixel_rows.h"
+
 static char data_dir[1024] = "";
+
+// The distinct file names looked for in the data folder, and how many of
+// them were there (start-up's summary of a wrong or empty folder).
+constexpr int DATA_NAMES_KEPT = 256, DATA_NAME_MAX = 32;
+static char data_names[DATA_NAMES_KEPT][DATA_NAME_MAX];
+static int data_names_looked, data_names_found;
+
+static void Data_file_note(const char* file_name, const char* path)
+{
+    if (std::strlen(file_name) >= DATA_NAME_MAX)
+        return;
+    for (int i = 0; i < data_names_looked; ++i)
+        if (std::strcmp(data_names[i], file_name) == 0)
+            return;
+    if (data_names_looked == DATA_NAMES_KEPT)
+        return;
+    std::snprintf(data_names[data_names_looked++], DATA_NAME_MAX, "%s", file_name);
+    if (FILE* f = std::fopen(path, "rb")) {
+        std::fclose(f);
+        ++data_names_found;
+    }
+}
 
 void Data_dir_set(const char* dir)
 {
     std::snprintf(data_dir, sizeof data_dir, "%s", dir ? dir : "");
+    data_names_looked = data_names_found = 0;
 }
 
 const char* Data_path(const char* file_name, char* out, int out_size)
@@ -25,11 +50,26 @@ const char* Data_path(const char* file_name, char* out, int out_size)
         return "";
     if (!file_name)
         file_name = "";
-    if (data_dir[0] == '\0' || std::strchr(file_name, '/'))
+    if (data_dir[0] == '\0' || std::strchr(file_name, '/')) {
         std::snprintf(out, static_cast<size_t>(out_size), "%s", file_name);
-    else
+    } else {
         std::snprintf(out, static_cast<size_t>(out_size), "%s/%s", data_dir, file_name);
+        Data_file_note(file_name, out);
+    }
     return out;
+}
+
+int Data_files_report()
+{
+    if (data_names_found == data_names_looked)
+        return 1;
+    if (data_names_found == 0)
+        std::fprintf(stderr, "brinefall: the data folder %s holds none of the game's files (%d looked for); "
+                             "--data DIR names the folder that does\n", data_dir, data_names_looked);
+    else
+        std::fprintf(stderr, "brinefall: the data folder %s holds only %d of the %d game files looked for\n",
+                     data_dir, data_names_found, data_names_looked);
+    return 0;
 }
 
 // The largest file the reader takes in: far above any sheet of the game.
@@ -273,8 +313,7 @@ int Picture_draw(const PICTURE* picture, uint8_t* dest, int pitch, int transpare
         const uint8_t* s = picture->pixels + static_cast<size_t>(y - picture->y) * picture->width + (x0 - picture->x);
         uint8_t* d = dest + static_cast<size_t>(y) * pitch + x0;
         if (transparent) {
-            for (size_t x = 0; x < w; ++x)
-                d[x] = s[x] ? s[x] : d[x];
+            Keyed_row(d, s, static_cast<int>(w));
         } else {
             std::memcpy(d, s, w);
         }

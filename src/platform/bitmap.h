@@ -64,3 +64,7 @@ void Sheet_copy_area(const BMP_SHEET* sheet, int sx, int sy, int w, int h, uint8
 // Where art and sound files are read from (--data); names are joined to it.
 void Data_dir_set(const char* dir);
 const char* Data_path(const char* file_name, char* out, int out_size);
+// After start-up's loads: when some of the files looked for in the data
+// folder were not there, one summary line on stderr (the folder holds none,
+// or only N, of them) and 0; else 1.
+int Data_files_report();

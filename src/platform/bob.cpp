@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "platform/spans.h"
+
 int BOB_create(BOB* bob, int x, int y, int width, int height, int count, int attributes, int memory_flags)
 {
     (void)memory_flags;
@@ -72,6 +74,7 @@ int BOB_load_frame(BOB* bob, const BMP_SHEET* sheet, int index, int a, int b, in
         SURFACE* img = bob->frames[index];
         Sheet_copy_area(sheet, a, b, bob->width, bob->height, img->pixels, img->pitch);
         Stretch_cache_forget(img);
+        Surface_find_spans(img);
     }
     bob->attributes |= BOB_LOADED;
     return 1;

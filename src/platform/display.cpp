@@ -9,6 +9,8 @@
 
 #include "platform/clock.h"
 #include "platform/host/host.h"
+#include "platform/pixel_rows.h"
+#include "platform/spans.h"
 
 SURFACE* primary_surface = nullptr;
 SURFACE* back_surface = nullptr;
@@ -291,6 +293,7 @@ void Surface_release(SURFACE* s)
     if (!s)
         return;
     Stretch_cache_forget(s);
+    Span_table_free(s->spans);
     if (s->prev_image)
         s->prev_image->next_image = s->next_image;
     else if (image_list == s)
@@ -303,167 +306,6 @@ void Surface_release(SURFACE* s)
 }
 
 int Surface_live_count() { return image_count; }
-
-// Stretched frames kept ready: the game draws the same small frames at the
-// same few sizes every frame (explosions, bubbles), so each stretch is made
-// once and then laid down with the plain keyed copy. The result is the same
-// pixel for pixel as stretching on the fly.
-namespace {
-
-constexpr int STRETCH_CACHE_SLOTS = 1024;  // two-way: a pair of slots per key
-constexpr int STRETCH_CACHE_BYTES = 4096;
-
-struct STRETCH_ENTRY {
-    const SURFACE* src;
-    int32_t sw, sh, dw, dh;
-    uint32_t used;  // the stamp of its last use, to choose which of a pair to replace
-    uint8_t pixels[STRETCH_CACHE_BYTES];
-};
-STRETCH_ENTRY stretch_cache[STRETCH_CACHE_SLOTS];
-uint32_t stretch_stamp;
-
-const int* Stretch_columns(int first, int count, int sw, int dw);
-
-const STRETCH_ENTRY* Stretched(const SURFACE* src, int sw, int sh, int dw, int dh)
-{
-    if (dw * dh > STRETCH_CACHE_BYTES)
-        return nullptr;
-    const uintptr_t key = reinterpret_cast<uintptr_t>(src) / alignof(SURFACE);
-    const size_t pair = ((key * 2654435761u + static_cast<uint32_t>(sw * 31 + sh * 131 + dw * 7919 + dh * 104729)) %
-                         (STRETCH_CACHE_SLOTS / 2)) * 2;
-    ++stretch_stamp;
-    for (size_t i = pair; i < pair + 2; ++i) {
-        STRETCH_ENTRY& e = stretch_cache[i];
-        if (e.src == src && e.sw == sw && e.sh == sh && e.dw == dw && e.dh == dh) {
-            e.used = stretch_stamp;
-            return &e;
-        }
-    }
-    STRETCH_ENTRY& e = stretch_cache[stretch_cache[pair].used <= stretch_cache[pair + 1].used ? pair : pair + 1];
-    const int* xmap = Stretch_columns(0, dw, sw, dw);
-    int sy = 0, rem = 0;
-    for (int y = 0; y < dh; ++y, rem += sh) {
-        while (rem >= dh) {
-            rem -= dh;
-            ++sy;
-        }
-        const uint8_t* srow = src->pixels + static_cast<size_t>(sy) * src->pitch;
-        uint8_t* out = e.pixels + static_cast<size_t>(y) * dw;
-        for (int x = 0; x < dw; ++x)
-            out[x] = srow[xmap[x]];
-    }
-    e.src = src;
-    e.sw = sw;
-    e.sh = sh;
-    e.dw = dw;
-    e.dh = dh;
-    e.used = stretch_stamp;
-    return &e;
-}
-
-}  // namespace
-
-void Stretch_cache_forget(const SURFACE* src)
-{
-    for (STRETCH_ENTRY& e : stretch_cache)
-        if (e.src == src)
-            e.src = nullptr;
-}
-
-namespace {
-
-// The source columns of a stretched blit, stepped without division.
-const int* Stretch_columns(int first, int count, int sw, int dw)
-{
-    static int columns[8192];
-    int64_t start = static_cast<int64_t>(first) * sw;
-    int sx = static_cast<int>(start / dw), rem = static_cast<int>(start % dw);
-    for (int i = 0; i < count && i < 8192; ++i) {
-        columns[i] = sx;
-        rem += sw;
-        while (rem >= dw) {
-            rem -= dw;
-            ++sx;
-        }
-    }
-    return columns;
-}
-
-}  // namespace
-
-int Blit_keyed(const SURFACE* src, int sw, int sh, SURFACE* dst, int dx, int dy, int dw, int dh)
-{
-    if (!src || !dst || !src->pixels || !dst->pixels)
-        return 0;
-    sw = std::min(sw, src->width);
-    sh = std::min(sh, src->height);
-    if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0)
-        return 1;
-    // The area that may be written: the surface, cut to each clip rectangle.
-    CLIP_RECT whole{0, 0, dst->width, dst->height};
-    int n = 1;
-    const CLIP_RECT* list = &whole;
-    if (dst->clipper) {
-        n = dst->clipper->count;
-        list = dst->clipper->rects;
-    }
-    const bool stretched = sw != dw || sh != dh;
-    if (stretched) {
-        if (const STRETCH_ENTRY* e = Stretched(src, sw, sh, dw, dh)) {
-            const SURFACE ready{const_cast<uint8_t*>(e->pixels), dw, dh, dw, 0, nullptr, nullptr, nullptr};
-            return Blit_keyed(&ready, dw, dh, dst, dx, dy, dw, dh);
-        }
-    }
-    for (int r = 0; r < n; ++r) {
-        int cl = std::max({list[r].left, 0, dx});
-        int ct = std::max({list[r].top, 0, dy});
-        int cr = std::min({list[r].right, dst->width, dx + dw});
-        int cb = std::min({list[r].bottom, dst->height, dy + dh});
-        if (cl >= cr || ct >= cb)
-            continue;
-        const int w = cr - cl;
-        if (!stretched) {
-            for (int y = ct; y < cb; ++y) {
-                const uint8_t* s = src->pixels + static_cast<size_t>(y - dy) * src->pitch + (cl - dx);
-                uint8_t* d = dst->pixels + static_cast<size_t>(y) * dst->pitch + cl;
-                // Branch-free so the compiler can vectorise the key test.
-                for (int x = 0; x < w; ++x)
-                    d[x] = s[x] ? s[x] : d[x];
-            }
-            continue;
-        }
-        // The source column of every destination column, worked out once:
-        // floor((x - dx) * sw / dw); rows likewise.
-        // Each source row is stretched once into a scratch row, then laid
-        // over every destination row it covers with the keyed copy.
-        const int* xmap = Stretch_columns(cl - dx, w, sw, dw);
-        static uint8_t stretched_row[8192];
-        int expanded = -1;
-        // Source row floor((y - dy) * sh / dh), stepped without division.
-        const int64_t row_start = static_cast<int64_t>(ct - dy) * sh;
-        int sy = static_cast<int>(row_start / dh), row_rem = static_cast<int>(row_start % dh);
-        for (int y = ct; y < cb; ++y, row_rem += sh) {
-            while (row_rem >= dh) {
-                row_rem -= dh;
-                ++sy;
-            }
-            if (sy != expanded) {
-                const uint8_t* __restrict srow = src->pixels + static_cast<size_t>(sy) * src->pitch;
-                uint8_t* __restrict row = stretched_row;
-                for (int x = 0; x < w; ++x)
-                    row[x] = srow[xmap[x]];
-                expanded = sy;
-            }
-            uint8_t* __restrict d = dst->pixels + static_cast<size_t>(y) * dst->pitch + cl;
-            const uint8_t* __restrict row = stretched_row;
-            for (int x = 0; x < w; ++x)
-                d[x] = row[x] ? row[x] : d[x];
-        }
-    }
-    if (dst == primary_surface)
-        display_dirty = true;
-    return 1;
-}
 
 void Display_mark_dirty() { display_dirty = true; }
 
@@ -497,10 +339,6 @@ void Display_to_xrgb(const uint8_t* pixels, int pitch, const PALETTE_ENTRY* pale
     uint32_t lut[256];
     for (int i = 0; i < 256; ++i)
         lut[i] = 0xff000000u | (uint32_t(palette[i].red) << 16) | (uint32_t(palette[i].green) << 8) | palette[i].blue;
-    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
-        const uint8_t* s = pixels + static_cast<size_t>(y) * pitch;
-        uint32_t* d = out + static_cast<size_t>(y) * out_pitch;
-        for (int x = 0; x < SCREEN_WIDTH; ++x)
-            d[x] = lut[s[x]];
-    }
+    for (int y = 0; y < SCREEN_HEIGHT; ++y)
+        Xrgb_row(out + static_cast<size_t>(y) * out_pitch, pixels + static_cast<size_t>(y) * pitch, lut, SCREEN_WIDTH);
 }

@@ -24,6 +24,8 @@ struct CLIPPER {
     CLIP_RECT bounds;
 };
 
+struct SPAN_TABLE;
+
 // An 8-bit surface of our own: the screen pages and every sprite frame image.
 struct SURFACE {
     uint8_t* pixels;
@@ -32,6 +34,7 @@ struct SURFACE {
     CLIPPER* clipper;    // null: drawing is cut to the surface only
     SURFACE* next_image; // list of live frame images (owned by the display)
     SURFACE* prev_image;
+    const SPAN_TABLE* spans;  // the opaque runs found when it was loaded (spans.h), or null
 };
 
 extern SURFACE* primary_surface;

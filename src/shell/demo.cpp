@@ -111,6 +111,21 @@ void Demo_playback_close()
         std::fclose(demo_read_stream);
     demo_read_stream = nullptr;
     playback = 0;
+    // Without a joystick no read ever refreshes joy_data: the last replayed
+    // record would go on holding its buttons and axes.
+    if (!joystick_present)
+        joy_data = JOY_STATE{};
+}
+
+void Demo_record_escape()
+{
+    if (!recording || !demo_write_stream || demo_frame[DEMO_KEYS_OFFSET + DIK_ESCAPE] != 0)
+        return;
+    if (std::ftell(demo_write_stream) < DEMO_FRAME_BYTES)
+        return;
+    demo_frame[DEMO_KEYS_OFFSET + DIK_ESCAPE] = 0x80;
+    if (std::fseek(demo_write_stream, -DEMO_FRAME_BYTES, SEEK_CUR) == 0)
+        Demo_write_frame();
 }
 
 void Demo_record_input()

@@ -38,7 +38,13 @@ void Demo_write_frame();
 // demo_frame keeps the last complete record.
 int Demo_read_frame();
 void Demo_record_close();
+// Also clears joy_data when no joystick is present.
 void Demo_playback_close();
+// The Escape test at a frame's end is about to end a recorded game: the
+// frame's record, written at the input read, is written again with Escape
+// down, so that its playback ends at the same frame. The file keeps one
+// record per frame.
+void Demo_record_escape();
 
 // What the frame driver calls once per active frame, right after
 // Keyboard_read, Mouse_read and Joystick_read and before anything else:

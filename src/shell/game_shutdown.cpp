@@ -7,13 +7,14 @@
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "shell/demo.h"
+#include "shell/game_start.h"
 #include "shell/globals.h"
 #include "shell/music.h"
 #include "shell/options.h"
 #include "frame/craft.h"
 #include "frame/frame.h"
 #include "frame/lit.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "frontend/controls.h"
 #include "frontend/fade.h"
 #include "frontend/menu.h"
@@ -76,6 +77,7 @@ int Game_shutdown()
     BOB_destroy(&teleport_beam);
     Pool_destroy(ink_clouds);
     BOB_destroy(&hud_tray);
+    Game_start_forget();   // what it kept points at the images just released
 
     // Streams a game left open (the program ended during it) are closed,
     // and the trace keeps every line.

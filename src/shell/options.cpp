@@ -2,6 +2,9 @@
 #include "shell/options.h"
 
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -79,6 +82,10 @@ void Options_usage(FILE* to)
         "  --trace FILE       write a trace of the run to FILE\n"
         "  --help             show this help\n"
         "  --version          show the version\n");
+    std::fprintf(to,
+        "The controls, the arrow-keys choice, the music volume and window or full screen\n"
+        "with its scale are kept in settings.txt in the save folder; --window,\n"
+        "--fullscreen and --scale override them for one run.\n");
 }
 
 int Options_parse(int argc, const char* const* argv, OPTIONS* out, char* err, int err_size)
@@ -123,8 +130,10 @@ int Options_parse(int argc, const char* const* argv, OPTIONS* out, char* err, in
             return OPTIONS_VERSION;
         } else if (std::strcmp(name, "--window") == 0) {
             if (!flag(&out->fullscreen, false)) return fail("%s takes no value", name, "");
+            out->mode_given = true;
         } else if (std::strcmp(name, "--fullscreen") == 0) {
             if (!flag(&out->fullscreen, true)) return fail("%s takes no value", name, "");
+            out->mode_given = true;
         } else if (std::strcmp(name, "--no-intro") == 0) {
             if (!flag(&out->no_intro, true)) return fail("%s takes no value", name, "");
         } else if (std::strcmp(name, "--mute") == 0) {
@@ -136,6 +145,7 @@ int Options_parse(int argc, const char* const* argv, OPTIONS* out, char* err, in
             if (!v) return fail("%s needs a number", name, "");
             if (!parse_count(v, 1, 16, &n)) return fail("%s: '%s' is not a scale from 1 to 16", name, v);
             out->scale = static_cast<int>(n);
+            out->scale_given = true;
         } else if (std::strcmp(name, "--frames") == 0) {
             v = take_value();
             if (!v) return fail("%s needs a number", name, "");
@@ -163,12 +173,15 @@ int Find_data_dir(const char* exe_path, char* out, int size, char* tried, int tr
     namespace fs = std::filesystem;
     const fs::path bin = fs::path(exe_path ? exe_path : "").parent_path();
     // Beside the program in a build tree; under the prefix's share folder when
-    // the program was installed into PREFIX/bin.
-    const fs::path places[] = {bin / "data", (bin / ".." / "share" / "brinefall" / "data").lexically_normal()};
+    // the program was installed into PREFIX/bin; under share/games when it was
+    // installed as a distribution's game, into PREFIX/games.
+    const fs::path places[] = {bin / "data", (bin / ".." / "share" / "brinefall" / "data").lexically_normal(),
+                               (bin / ".." / "share" / "games" / "brinefall" / "data").lexically_normal()};
+    constexpr int count = sizeof places / sizeof places[0];
     if (tried && tried_size > 0) tried[0] = 0;
     int found = -1;
     size_t used = 0;
-    for (int i = 0; i < 2; i++) {
+    for (int i = 0; i < count; i++) {
         std::error_code ec;
         if (found < 0 && fs::is_directory(places[i], ec)) found = i;
         if (tried && tried_size > 0 && used < static_cast<size_t>(tried_size)) {
@@ -198,7 +211,7 @@ int Default_data_dir(char* out, int size)
     } else {
         exe_path = "./brinefall";
     }
-    char tried[2 * OPTION_PATH_MAX + 8];
+    char tried[3 * OPTION_PATH_MAX + 16];
     if (Find_data_dir(exe_path.c_str(), out, size, tried, sizeof tried)) return 1;
     std::fprintf(stderr, "brinefall: no data folder found (looked in %s); --data DIR names one\n", tried);
     if (!out[0]) std::snprintf(out, static_cast<size_t>(size), "data");
@@ -224,6 +237,22 @@ int Save_dir_set(const char* dir)
         return 0;
     }
     std::snprintf(save_dir, sizeof save_dir, "%s", dir);
+    Save_dir_check_writable();
+    return 1;
+}
+
+int Save_dir_check_writable()
+{
+    char probe[OPTION_PATH_MAX + 64];
+    std::snprintf(probe, sizeof probe, "%s/.brinefall-write-test-%d", save_dir, static_cast<int>(::getpid()));
+    const int fd = ::open(probe, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        std::fprintf(stderr, "brinefall: the save folder %s cannot be written (%s); high scores, settings and "
+                             "recordings will not be kept\n", save_dir, std::strerror(errno));
+        return 0;
+    }
+    ::close(fd);
+    ::unlink(probe);
     return 1;
 }
 

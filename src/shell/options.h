@@ -9,6 +9,8 @@ constexpr int OPTION_PATH_MAX = 4096;
 struct OPTIONS {
     bool fullscreen = true;
     int scale = 0;                          // 0: the largest that fits
+    bool mode_given = false;                // --window or --fullscreen was given
+    bool scale_given = false;               // --scale was given
     char data_dir[OPTION_PATH_MAX] = "";    // empty: found by Default_data_dir
     char save_dir[OPTION_PATH_MAX] = "";    // empty: the user's data folder
     bool no_intro = false;
@@ -39,7 +41,9 @@ void Screenshot_at_exit();
 
 // Where the art and sound files are when --data is not given: the "data"
 // folder beside the running executable (a build tree), else
-// "../share/brinefall/data" from it (an installed prefix). Returns 1 with the
+// "../share/brinefall/data" from it (an installed prefix), else
+// "../share/games/brinefall/data" (a game packaged into PREFIX/games, its
+// data in PREFIX/share/games/brinefall). Returns 1 with the
 // first that exists in out; else 0, out holding the first place, and one
 // message on stderr naming every place tried.
 int Default_data_dir(char* out, int size);
@@ -51,6 +55,9 @@ int Find_data_dir(const char* exe_path, char* out, int size, char* tried, int tr
 // creates the folder when missing; 1 on success, else 0 and a message.
 extern char save_dir[OPTION_PATH_MAX];
 int Save_dir_set(const char* dir);
+// Whether a file can be made in save_dir; when not, one line on stderr
+// saying so (Save_dir_set asks it once). 1 when writable.
+int Save_dir_check_writable();
 // The user's data folder (created by the system), or "." when there is none.
 void Default_save_dir(char* out, int size);
 // save_dir joined with a file name of the program; null if it does not fit.

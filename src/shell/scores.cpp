@@ -1,16 +1,13 @@
 #include "shell/scores.h"
 
-#include "platform/host/host.h"
-
 #include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "platform/input.h"
 #include "shell/options.h"
+#include "shell/save_file.h"
 
 static_assert(std::endian::native == std::endian::little, "the score file is little-endian");
 
@@ -43,72 +40,23 @@ int Scores_load()
     return 1;
 }
 
-static bool Write_all(int fd, const void* data, size_t size)
-{
-    const auto* p = static_cast<const uint8_t*>(data);
-    while (size > 0) {
-        ssize_t n = ::write(fd, p, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
+namespace {
 
-// Make the rename itself durable: flush the folder that holds the file.
-static void Sync_folder(const char* path)
+// The eleven records, or the errno of the first that could not be written.
+int Write_records(int fd)
 {
-    char folder[OPTION_PATH_MAX + 32];
-    std::snprintf(folder, sizeof folder, "%s", path);
-    char* slash = std::strrchr(folder, '/');
-    if (slash == folder)
-        slash[1] = 0;
-    else if (slash)
-        *slash = 0;
-    else
-        std::snprintf(folder, sizeof folder, ".");
-    int fd = ::open(folder, O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-int Scores_save()
-{
-    char path[OPTION_PATH_MAX + 32], fresh[OPTION_PATH_MAX + 32];
-    if (!Save_path("scores.dat", path, sizeof path) || !Save_path("scores.dat.new", fresh, sizeof fresh))
-        return 0;
-    int fd = ::open(fresh, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        std::fprintf(stderr, "brinefall: cannot save the high scores to %s: %s\n", fresh, std::strerror(errno));
-        return 0;
-    }
-    int err = 0;   // the failure's reason; 0 while all goes well
-    for (int i = 0; i < HIGH_SCORES && !err; ++i) {
+    for (int i = 0; i < HIGH_SCORES; ++i) {
         if (scores_save_fault && scores_save_fault(i))
-            err = ENOSPC;
-        else if (!Write_all(fd, &high_scores[i], sizeof high_scores[i]))
-            err = errno ? errno : EIO;
+            return ENOSPC;
+        if (!Write_all(fd, &high_scores[i], sizeof high_scores[i]))
+            return errno ? errno : EIO;
     }
-    if (!err && ::fsync(fd) != 0)
-        err = errno;
-    if (::close(fd) != 0 && !err)
-        err = errno;
-    if (!err && std::rename(fresh, path) != 0)
-        err = errno;
-    if (err) {
-        std::fprintf(stderr, "brinefall: cannot save the high scores to %s: %s\n", path, std::strerror(err));
-        std::remove(fresh);
-        return 0;
-    }
-    Sync_folder(path);
-    Host_saves_written();
-    return 1;
+    return 0;
 }
+
+}  // namespace
+
+int Scores_save() { return Save_file_replace("scores.dat", "the high scores", Write_records); }
 
 int Key_first_pressed()
 {

@@ -9,7 +9,7 @@
 #include "frame/craft.h"
 #include "frame/frame.h"
 #include "frame/lit.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "frontend/controls.h"
 #include "frontend/fade.h"
 #include "frontend/menu.h"

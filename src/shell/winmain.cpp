@@ -10,17 +10,19 @@
 #include "platform/input.h"
 #include "platform/sound.h"
 #include "shell/demo.h"
+#include "shell/game_start.h"
 #include "shell/globals.h"
 #include "shell/options.h"
 #include "frame/craft.h"
 #include "frame/frame.h"
 #include "frame/lit.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "frontend/controls.h"
 #include "frontend/fade.h"
 #include "frontend/menu.h"
 #include "shell/random.h"
 #include "shell/scores.h"
+#include "shell/settings.h"
 #include "shell/shell.h"
 #include "shell/trace.h"
 
@@ -30,6 +32,9 @@ void (*Frame_observer)();
 
 int Window_pump()
 {
+    int fullscreen = 0;
+    if (Host_take_mode_change(&fullscreen))
+        Settings_window_mode(fullscreen);
     switch (Host_poll_event()) {
     case HOST_EVENT_QUIT: return 0;
     case HOST_EVENT_FOCUS_IN: app_active = 1; break;
@@ -58,12 +63,19 @@ void Background_load(const char* file_name, PICTURE* picture, PALETTE_ENTRY* pal
     Bitmap_unload(&work_bitmap);
 }
 
-// R records (also with E), E alone plays back; the seed and the ten
-// discarded draws are the same in all three modes.
+// R records (also with E), E alone plays back, unless the program is
+// leaving; the seed and the ten discarded draws are the same in all three
+// modes.
 void Game_start()
 {
     Fade_to_black();
-    if (Key_down(DIK_R)) {
+    Game_start_reset();
+    if (!program_running) {
+        // The quit choice passes through here: a held R or E must not
+        // empty or read the saved recording.
+        recording = 0;
+        playback = 0;
+    } else if (Key_down(DIK_R)) {
         Demo_record_open();
         recording = 1;
         playback = 0;
@@ -89,6 +101,8 @@ int WinMain()
     if (options.trace[0])
         Trace_open(options.trace);
     Game_init();
+    Data_files_report();
+    Settings_apply();
     Scores_load();
     Scores_save();   // creates the file with the table as loaded
     Scan_chars_init();
@@ -98,6 +112,9 @@ int WinMain()
         Background_load("mainmenv.BMP", &menu_picture, menu_palette, false);
         std::memcpy(controls_edit, controls, sizeof controls_edit);
         Sound_play(sound_noise, SOUND_PLAY_LOOPING);
+        // The Escape that ended a game (or one typed into the name entry)
+        // is still down on the menu's first pass: it is not a quit request.
+        escape_latch = 1;
 
         while (game_state != GAME_STATE_PLAY) {
             if (!Window_pump())

@@ -24,14 +24,20 @@ void Layer_clamp(BOB* layer)
         layer->x = 640;
 }
 
-void Layers_scroll()
+// Move every layer by its fraction of a step s, then keep each covering the
+// screen: the clamps, the reef pairs rejoined, the ridge wrapped.
+static void Layers_step(int32_t s)
 {
-    const int32_t s = scroll_dx;
     Caverns_layers_scroll(s);
     City_layers_scroll(s);
     Crystal_layers_scroll(s);
     Under_layers_scroll(s);
     Reef_layers_scroll(s);
+}
+
+void Layers_scroll()
+{
+    Layers_step(scroll_dx);
 }
 
 void Background_draw()
@@ -82,4 +88,7 @@ void Layers_warp(int32_t dx)
 {
     for (const LAYER_DEPTH& l : layer_depths)
         l.layer->x += dx / l.depth;
+    // A teleport warps after the frame's scroll: the layers are put back on
+    // the screen here, or the frame would show the floor missing.
+    Layers_step(0);
 }

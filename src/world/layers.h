@@ -39,7 +39,8 @@ void Background_draw();
 
 // The layers' share of a world shift and of a warp: each layer moves by the
 // amount divided by its depth (truncated toward zero); a warp moves them
-// horizontally only.
+// horizontally only, and then clamps them as the frame's scroll does (the
+// reef pairs rejoined), so that they cover the screen in the warp's frame.
 void Layers_shift(int32_t dx, int32_t dy);
 void Layers_warp(int32_t dx);
 

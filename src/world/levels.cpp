@@ -49,10 +49,11 @@ enum START_STATE : int32_t {
     JELLYFISH_START = 2,
 };
 
-// Craft states in which a cleared wave waits.
+// Craft states in which a cleared wave waits (the game over never ends it).
 enum CRAFT_WAIT_STATE : int32_t {
     CRAFT_BETWEEN_LIVES = 0,
     CRAFT_EXPLODING = 25,
+    CRAFT_GAME_OVER = 26,
     CRAFT_TELEPORT_OUT = 30,
     CRAFT_TELEPORT_IN = 31,
 };
@@ -183,6 +184,7 @@ int Wave_cleared()
     switch (craft.state) {
     case CRAFT_BETWEEN_LIVES:
     case CRAFT_EXPLODING:
+    case CRAFT_GAME_OVER:
     case CRAFT_TELEPORT_OUT:
     case CRAFT_TELEPORT_IN:
         return 0;

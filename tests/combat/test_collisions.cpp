@@ -7,11 +7,12 @@
 #include "combat/effects.h"
 #include "combat/particles.h"
 #include "frame/craft.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "entities/pools.h"
 #include "shell/globals.h"
 #include "shell/random.h"
 #include "shell/sprites.h"
+#include "platform/sound_test_support.h"
 
 namespace {
 
@@ -258,8 +259,9 @@ TEST_F(CombatTest, EveryKillThrowsItsRecipeInEveryPass)
     struct Recipe {
         const char* name; BOB* pool; int score, target_inset, attacker_inset; bool burst;
         int volleys, ew, eh, frames; char espot; int bubbles, bw, bh, bvx, bvy; char bspot;
+        bool cry = false;   // the small diver's death cry
     } recipes[] = {
-        {"small diver", small_divers, 0, 0, 0, true, 2, 55, 45, 4, 'h', 1, 5, 9, 25, 15, 'h'},
+        {"small diver", small_divers, 0, 0, 0, true, 2, 55, 45, 4, 'h', 1, 5, 9, 25, 15, 'h', true},
         {"baby puffer", baby_puffers, 100, 0, 0, true, 2, 55, 45, 4, 'h', 1, 5, 9, 25, 15, 'h'},
         {"walker", walkers, 1000, 0, 0, false, 6, 55, 45, 4, 'h', 1, 5, 9, 25, 15, 'h'},
         {"scuba diver", scuba_divers, 800, 0, 0, true, 3, 55, 45, 4, 'h', 1, 5, 9, 25, 15, 'h'},
@@ -277,6 +279,7 @@ TEST_F(CombatTest, EveryKillThrowsItsRecipeInEveryPass)
     };
     enum Pass { PLAYER, BOMB, LASER, SMART, TELERAY };
     const char* pass_names[] = {"contact", "bomb", "laser", "smart bomb", "teleport beam"};
+    ASSERT_TRUE(Give_voices({&sound_dudedie}));
     for (int pass = PLAYER; pass <= TELERAY; ++pass) {
         for (const Recipe& r : recipes) {
             const bool small_diver = r.pool == small_divers;
@@ -302,6 +305,7 @@ TEST_F(CombatTest, EveryKillThrowsItsRecipeInEveryPass)
                 attacker->vx = 0;
             }
             Random_seed(777);
+            Sound_stop_all();
             switch (pass) {
             case PLAYER: Player_collisions(); break;
             case BOMB: Bomb_collisions(); break;
@@ -312,6 +316,7 @@ TEST_F(CombatTest, EveryKillThrowsItsRecipeInEveryPass)
             const std::string where = std::string(r.name) + " by " + pass_names[pass];
             EXPECT_EQ(t->state, 0) << where;
             EXPECT_EQ(score, r.score) << where;
+            EXPECT_EQ(Sound_playing(sound_dudedie), r.cry) << where;
             if (attacker && pass != PLAYER) {
                 EXPECT_EQ(attacker->state, 0) << where << ": the weapon is used up";
             }

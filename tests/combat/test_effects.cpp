@@ -2,7 +2,7 @@
 
 #include "combat/effects.h"
 #include "frame/craft.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "shell/random.h"
 
 namespace {
@@ -154,6 +154,23 @@ TEST_F(EffectSounds, TwoExplosionsInOneFrameSoundOnce)
     EXPECT_EQ(playing, 1);
     EXPECT_EQ(Sound_status(sound_expl[1]) & SOUND_STATUS_PLAYING, SOUND_STATUS_PLAYING)
         << "the first explosion of the frame picks the copy the counter points to";
+}
+
+// Every explosion moves the counter on round the four copies; the first of
+// a frame sounds the copy it lands on.
+TEST_F(EffectSounds, CopiesTakeTurnsRoundFour)
+{
+    explosion_sound_counter = 0;
+    struct { int explosions, copy; } frames[] = {{1, 1}, {2, 2}, {1, 0}, {1, 1}, {3, 2}, {1, 1}, {2, 2}, {1, 0}};
+    for (size_t f = 0; f < std::size(frames); ++f) {
+        Sound_stop_all();
+        explosion_sound_started = 0;
+        for (int i = 0; i < frames[f].explosions; ++i)
+            Explosion_start(10, 10, 50, 40, 0);
+        for (int copy = 0; copy < 4; ++copy)
+            EXPECT_EQ((Sound_status(sound_expl[copy]) & SOUND_STATUS_PLAYING) != 0, copy == frames[f].copy)
+                << "frame " << f << " copy " << copy;
+    }
 }
 
 TEST_F(EffectSounds, BonusSoundsEvenWithoutATag)

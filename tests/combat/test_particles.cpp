@@ -4,9 +4,11 @@
 
 #include "combat/particles.h"
 #include "frame/craft.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "platform/display.h"
 #include "platform/input.h"
+#include "platform/host/host.h"
+#include "platform/headless_test_support.h"
 #include "shell/globals.h"
 #include "shell/random.h"
 
@@ -98,12 +100,27 @@ TEST(Particles, DrawnOnlyStrictlyInsideTheScreen)
     Display_shutdown();
 }
 
+// Particles_init reads the keyboard itself: R is held through the host.
 TEST(Particles, InitColourFollowsTheRKey)
 {
-    key_state[DIK_R] = 0;
-    Particles_init();
-    EXPECT_EQ(particles[999].colour, 100);
-    EXPECT_EQ(particles[0].alive, 0);
+    struct { const char* script; int colour; } cases[] = {
+        {"", PARTICLE_COLOUR},
+        {"0 key R down\n", PARTICLE_COLOUR_R_HELD},
+        {"0 key E down\n", PARTICLE_COLOUR},
+    };
+    for (const auto& c : cases) {
+        Start_headless(c.script);
+        ASSERT_EQ(Input_init(), 1);
+        ASSERT_EQ(Keyboard_init(), 1);
+        key_state[DIK_R] = c.colour == PARTICLE_COLOUR ? 0x80 : 0;  // what the read must overwrite
+        particles[0].alive = 1;
+        Particles_init();
+        EXPECT_EQ(particles[0].colour, c.colour) << c.script;
+        EXPECT_EQ(particles[999].colour, c.colour) << c.script;
+        EXPECT_EQ(particles[0].alive, 0);
+        Keyboard_release();
+        Host_shutdown();
+    }
 }
 
 TEST(Specks, BandsDriftByTheirColour)

@@ -9,6 +9,7 @@
 #include "combat/particles.h"
 #include "entities/hunters.h"
 #include "entities/small_divers.h"
+#include "world/world_scroll.h"
 #include "play_fixture.h"
 
 namespace {
@@ -143,7 +144,7 @@ TEST_F(PlayGame, ShootingAClimbingSquidThenCatchingAndSettingDownItsDiver)
 }
 
 // The later levels: every kind the level places acts by itself (moves,
-// turns or animates) while the craft hovers still.
+// turns or animates) while the craft hovers still and the world stands.
 TEST_F(PlayGame, LaterLevelsSetEveryKindToWork)
 {
     struct KIND {
@@ -167,26 +168,43 @@ TEST_F(PlayGame, LaterLevelsSetEveryKindToWork)
         Start(level);
         Until_play();
         const LEVEL_RECORD& rec = Level_record(level);
-        std::vector<std::vector<BOB>> before;
+        // A record's own update shows only in a frame where the world stood
+        // still: the craft flying, not moved by the camera's shift, and no
+        // scroll. Frames that pan, warp or bring in a new life are skipped.
+        // Some kinds act only on screen: bring one of each there, ahead of
+        // the craft resting at the left.
         for (const KIND& k : kinds)
-            before.emplace_back(k.pool, k.pool + k.records);
-        for (int f = 0; f < 120; ++f) {
+            for (int i = 0; i < k.records; ++i)
+                if (k.pool[i].state != 0) {
+                    k.pool[i].x = 420;
+                    break;
+                }
+        bool acted[std::size(kinds)] = {};
+        std::vector<std::vector<BOB>> before(std::size(kinds));
+        int still_frames = 0;
+        for (int f = 0; f < 300; ++f) {
             lives = 5;
-            Frame(f == 100 ? std::initializer_list<int>{} : std::initializer_list<int>{});
+            for (size_t k = 0; k < std::size(kinds); ++k)
+                before[k].assign(kinds[k].pool, kinds[k].pool + kinds[k].records);
+            const int32_t x = craft.x;
+            const bool flying = craft.state == CRAFT_FLYING;
+            Frame();
+            if (!flying || craft.state != CRAFT_FLYING || craft.x != x || scroll_dx != 0)
+                continue;
+            ++still_frames;
+            for (size_t k = 0; k < std::size(kinds); ++k)
+                for (int i = 0; i < kinds[k].records; ++i) {
+                    const BOB& now = kinds[k].pool[i];
+                    const BOB& was = before[k][static_cast<size_t>(i)];
+                    acted[k] |= now.x != was.x || now.y != was.y || now.frame != was.frame || now.state != was.state;
+                }
         }
+        ASSERT_GE(still_frames, 30) << "the idle craft came to rest in level " << level;
         if (const char* keep = std::getenv("BRINEFALL_KEEP_SHOTS"))
             Screenshot_write((std::string(keep) + "/level" + std::to_string(level) + ".png").c_str());
-        for (size_t k = 0; k < std::size(kinds); ++k) {
-            if (rec.*kinds[k].count == 0)
-                continue;
-            bool acted = false;
-            for (int i = 0; i < kinds[k].records; ++i) {
-                const BOB& now = kinds[k].pool[i];
-                const BOB& was = before[k][static_cast<size_t>(i)];
-                acted |= now.x != was.x || now.y != was.y || now.frame != was.frame || now.state != was.state;
-            }
-            EXPECT_TRUE(acted) << kinds[k].name << " of level " << level;
-        }
+        for (size_t k = 0; k < std::size(kinds); ++k)
+            if (rec.*kinds[k].count != 0)
+                EXPECT_TRUE(acted[k]) << kinds[k].name << " of level " << level;
         EXPECT_EQ(game_state, GAME_STATE_PLAY) << "level " << level << " still plays";
     }
 }

@@ -3,11 +3,12 @@
 #include <vector>
 
 #include "frame/craft.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "entities/creatures.h"
 #include "entities/pools.h"
 #include "shell/random.h"
 #include "shell/sprites.h"
+#include "platform/sound_test_support.h"
 
 namespace {
 
@@ -129,12 +130,16 @@ TEST_F(CreaturesTest, OffScreenAnglerfishDriftsButNeverTurnsOrFires)
 
 TEST_F(CreaturesTest, NoLaserWhileTheCraftTeleports)
 {
+    ASSERT_TRUE(Give_voices({&sound_fishlas2}));
     craft.state = 31;
     Enemy_laser_fire(100, 100, 1, 0);
     EXPECT_EQ(enemy_lasers[0].state, 0);
     EXPECT_EQ(enemy_laser_ring, 0);
+    EXPECT_FALSE(Sound_playing(sound_fishlas2)) << "no shot, no sound";
     craft.state = 1;
     Enemy_laser_fire(100, 100, -1, 3);
+    EXPECT_TRUE(Sound_playing(sound_fishlas2)) << "the laser's sound";
+    Sound_shutdown();
     EXPECT_EQ(enemy_lasers[0].state, 1);
     EXPECT_EQ(enemy_lasers[0].vx, -16);
     EXPECT_EQ(enemy_lasers[0].frame, 2);

@@ -3,7 +3,7 @@
 #include "combat/effects.h"
 #include "combat/particles.h"
 #include "frame/craft.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "entities/hunters.h"
 #include "entities/pools.h"
 #include "entities/shooters.h"
@@ -110,6 +110,27 @@ TEST_F(DiversTest, DroppedWhenTheCraftIsHit)
     EXPECT_EQ(d.state, SMALL_DIVER_FALLING);
     EXPECT_EQ(d.vy, 0);
     EXPECT_EQ(d.y, 200 + 45 - 30);
+}
+
+// A diver carried low by a craft that stops flying (hit, game over,
+// teleporting) is dropped: it hangs below the floor line in that frame but
+// is not set down, and scores nothing for it.
+TEST_F(DiversTest, DroppedLowIsNotSetDownInTheSameFrame)
+{
+    for (int32_t state : {CRAFT_EXPLODING, CRAFT_GAME_OVER, CRAFT_BETWEEN_LIVES, CRAFT_TELEPORT_OUT}) {
+        BOB& d = small_divers[0];
+        d.state = SMALL_DIVER_HELD;
+        d.timer_b = CARRIER_CRAFT;
+        d.vy = 0;
+        craft.x = 300;
+        craft.y = 430;  // the diver hangs at 445, below the floor line
+        craft.state = state;
+        score = 0;
+        Small_diver_update();
+        EXPECT_EQ(d.state, SMALL_DIVER_FALLING) << "craft state " << state;
+        EXPECT_EQ(d.y, 445) << "craft state " << state;
+        EXPECT_EQ(score, 0) << "craft state " << state;
+    }
 }
 
 TEST_F(DiversTest, CarrierDestroyedDiverFallsFromWhereItHung)

@@ -3,7 +3,7 @@
 #include "combat/collisions.h"
 #include "combat/effects.h"
 #include "frame/craft.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "entities/machines.h"
 #include "entities/pools.h"
 #include "shell/random.h"
@@ -28,6 +28,27 @@ struct MachinesTest : ::testing::Test {
         mini_sub_ring = explosion_ring = bubble_ring = 0;
     }
 };
+
+// A live mine turns through its five frames, 0 to 4 and round again; a dead
+// one keeps its frame, though the scroll still carries it.
+TEST_F(MachinesTest, MinesCycleFiveFramesAndADeadOneStandsStill)
+{
+    for (BOB& m : mines) m = BOB{}, m.width = 42, m.height = 44;
+    mines[0].state = 1;
+    mines[0].frame = 3;
+    mines[1].state = 0;
+    mines[1].frame = 2;
+    mines[0].x = mines[1].x = 300;
+    scroll_dx = -4;
+    const int live_frames[] = {4, 0, 1, 2, 3, 4, 0};
+    for (int step = 0; step < 7; ++step) {
+        Mine_update();
+        EXPECT_EQ(mines[0].frame, live_frames[step]) << "step " << step;
+        EXPECT_EQ(mines[1].frame, 2) << "step " << step;
+    }
+    EXPECT_EQ(mines[0].x, 300 - 28);
+    EXPECT_EQ(mines[1].x, 300 - 28);
+}
 
 TEST_F(MachinesTest, SubPodStopsSinkingAtTheBandButKeepsDrifting)
 {

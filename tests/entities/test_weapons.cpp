@@ -4,7 +4,7 @@
 
 #include "combat/effects.h"
 #include "frame/craft.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "entities/pools.h"
 #include "entities/weapons.h"
 #include "shell/random.h"
@@ -77,6 +77,23 @@ TEST_F(WeaponsTest, BombKeepsTheCraftsMomentumAndSlows)
         EXPECT_EQ(bombs[0].x - x, vx);
     }
     EXPECT_EQ(bombs[0].vy, 9) << "the fall speed is capped";
+}
+
+// A bomb goes off once it falls past y 470, not on reaching it.
+TEST_F(WeaponsTest, BombGoesOffPastTheFloorLine)
+{
+    struct { int y_after; bool goes_off; } cases[] = {{469, false}, {470, false}, {471, true}};
+    for (const auto& c : cases) {
+        BOB& b = bombs[0];
+        b.state = 1;
+        b.x = 200;
+        b.vx = 0;
+        b.vy = 0;         // falls 1 this frame
+        b.y = c.y_after - 1;
+        Bomb_update();
+        EXPECT_EQ(b.y, c.y_after);
+        EXPECT_EQ(b.state == 0, c.goes_off) << "at y " << c.y_after;
+    }
 }
 
 TEST_F(WeaponsTest, BombGoesOffOnTheFloor)

@@ -95,23 +95,31 @@ TEST(GamePalette, FixedRolesHold)
     for (int i = 0; i < PAL_BEAM_COUNT; ++i) EXPECT_GT(lum(PAL_BEAM_FIRST + i), 100);
 }
 
-// Ramps never take a fixed index, run dark to light, and Shade_of inverts Shade.
+// Ramps never take a fixed index, run dark to light, and Shade_of inverts
+// Shade; an entry serves two ramps only where their colours at that level are
+// all but the same, and every ramp ends in the one near black.
 TEST(GamePalette, RampsAreOrderedAndInvertible)
 {
     const Forge_rgb* p = Game_palette();
     std::set<int> seen;
-    for (int h = 0; h < HUE_COUNT; ++h)
-        for (int l = 0; l < SHADES; ++l) {
+    for (int h = 0; h < HUE_COUNT; ++h) {
+        EXPECT_EQ(Shade(Hue(h), 0), Pal_deep());
+        for (int l = 1; l < SHADES; ++l) {
             const uint8_t i = Shade(Hue(h), l);
-            EXPECT_TRUE(seen.insert(i).second) << "index " << int(i) << " in two ramps";
-            EXPECT_EQ(Shade_of(i).hue, h);
-            EXPECT_EQ(Shade_of(i).level, l);
-            if (l > 0) {
-                const uint8_t d = Shade(Hue(h), l - 1);
-                EXPECT_GT(p[i].r + p[i].g + p[i].b, p[d].r + p[d].g + p[d].b);
+            seen.insert(i);
+            const Shade_info owner = Shade_of(i);
+            EXPECT_EQ(owner.level, l) << h;
+            if (owner.hue != h) {
+                ASSERT_GE(owner.hue, 0) << "index " << int(i);
+                EXPECT_LT(owner.hue, h);
+                EXPECT_EQ(Shade(Hue(owner.hue), l), i);
             }
+            const uint8_t d = Shade(Hue(h), l - 1);
+            EXPECT_GT(p[i].r + p[i].g + p[i].b, p[d].r + p[d].g + p[d].b) << h << " level " << l;
         }
-    for (int fixed : {0, 1, 10, 13, 55, 100, 105, 112, 118, 140, 150, 152, 255}) EXPECT_FALSE(seen.count(fixed));
+    }
+    EXPECT_GT(seen.size(), 170u);  // sharing stays the exception
+    for (int fixed : {0, 1, 10, 13, 55, 100, 105, 112, 118, 124, 140, 150, 152, 255}) EXPECT_FALSE(seen.count(fixed));
 }
 
 // Through the light table ink darkens and a strong light brightens.

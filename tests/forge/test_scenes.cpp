@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <set>
@@ -152,7 +153,9 @@ TEST(ForgedScenes, EveryFileLoadsAsItsReaderNeeds)
 // the entries the game changes at run time: 255 stays black after the level
 // intro's fade-in (a white there would show black), and 140 to 150 are the
 // specks drifting between the layers, which must stand out from them. The
-// background is the open sea: darker with depth, never the transparent black.
+// background is the open sea: darker with depth, never the transparent black,
+// painted in the water ramp's small steps (neighbours at most two levels
+// apart, so no dither pattern), using most of its levels.
 TEST(ForgedScenes, PlayArtAvoidsTheEntriesTheGameRepurposes)
 {
     for (const File_case& fc : file_cases()) {
@@ -165,7 +168,7 @@ TEST(ForgedScenes, PlayArtAvoidsTheEntriesTheGameRepurposes)
         std::set<uint8_t> used(file.pixels.begin(), file.pixels.end());
         EXPECT_EQ(used.count(255), 0u);
         if (name_panel) continue;
-        for (int i = PAL_SPECK_NEAR; i <= PAL_SPECK_FAR; ++i) EXPECT_EQ(used.count(uint8_t(i)), 0u) << i;
+        for (int band = 0; band < 6; ++band) EXPECT_EQ(used.count(Pal_speck(band)), 0u) << band;
     }
     const Read_bmp bg = Read_bmp_file(data_path("bg3.BMP"));
     ASSERT_EQ(bg.error, "");
@@ -182,12 +185,29 @@ TEST(ForgedScenes, PlayArtAvoidsTheEntriesTheGameRepurposes)
     };
     EXPECT_GT(band_light(60, 140), band_light(160, 240));
     EXPECT_GT(band_light(160, 240), band_light(400, 480));
+    std::set<int> levels;
+    int rough = 0;
+    for (int y = 0; y < bg.height; ++y)
+        for (int x = 0; x < bg.width; ++x) {
+            const int l = Water_level_of(bg.at(x, y));
+            ASSERT_GE(l, 0) << "pixel " << x << ", " << y << " is not water";
+            levels.insert(l);
+            if (x > 0 && std::abs(l - Water_level_of(bg.at(x - 1, y))) > 2) ++rough;
+            if (y > 0 && std::abs(l - Water_level_of(bg.at(x, y - 1))) > 2) ++rough;
+        }
+    EXPECT_EQ(rough, 0);
+    EXPECT_GE(levels.size(), 20u);
 }
 
-// Depth by colour: in each scenery the farthest layers are the darkest of
-// its stack and lean to blue (the foreground of the vaults, a silhouette in
-// front of the play, is left out).
-TEST(ForgedScenes, FarLayersAreDarkerAndBluer)
+namespace {
+int layer_row(const std::string& name);
+}
+
+// Depth by colour: in each scenery the farthest layers lean to blue and sit
+// closest to the colour of the water behind them (the haze of distance),
+// nearer layers stand further from it (the foreground of the vaults, a
+// silhouette in front of the play, is left out).
+TEST(ForgedScenes, FarLayersSinkIntoTheWater)
 {
     struct Stack {
         std::vector<const char*> far, nearer;
@@ -199,28 +219,36 @@ TEST(ForgedScenes, FarLayersAreDarkerAndBluer)
         {{"underly5.BMP"}, {"underly4.BMP", "underly3.BMP", "underly1.BMP"}},
         {{"cave3t.BMP", "cave3b.BMP"}, {"cave2t.BMP", "cave2b.BMP", "cave1t.BMP", "cave1b.BMP", "cave0b.BMP"}},
     };
+    const Read_bmp water = Read_bmp_file(data_path("bg3.BMP"));
+    ASSERT_EQ(water.error, "");
     struct Tone {
-        double light = 0, r = 0, g = 0, b = 0;
+        double r = 0, g = 0, b = 0, from_water = 0;
     };
-    auto tone = [](const char* name) {
+    auto tone = [&](const char* name) {
         const Read_bmp bmp = Read_bmp_file(data_path(name));
         EXPECT_EQ(bmp.error, "") << name;
+        const int row = layer_row(name);
         Tone t;
         double n = 0;
-        for (uint8_t p : bmp.pixels)
-            if (p) {
+        for (int y = 0; y < bmp.height; ++y)
+            for (int x = 0; x < bmp.width; ++x) {
+                const uint8_t p = bmp.at(x, y);
+                const int sy = row + y - 1;  // the picture sits at (1, 1) of its cell
+                if (!p || sy < 0 || sy >= 480) continue;
                 const uint8_t* c = bmp.palette[p];
+                const uint8_t* w = water.palette[water.at(x % 640, sy)];
                 t.r += c[0];
                 t.g += c[1];
                 t.b += c[2];
+                t.from_water += std::hypot(std::hypot(c[0] - w[0], c[1] - w[1]), c[2] - w[2]);
                 n += 1;
             }
         if (n > 0) {
             t.r /= n;
             t.g /= n;
             t.b /= n;
+            t.from_water /= n;
         }
-        t.light = t.r * 0.3 + t.g * 0.59 + t.b * 0.11;
         return t;
     };
     for (const Stack& st : stacks)
@@ -229,7 +257,7 @@ TEST(ForgedScenes, FarLayersAreDarkerAndBluer)
             const Tone far = tone(f);
             EXPECT_GT(far.b, far.r);
             EXPECT_GT(far.b, far.g);
-            for (const char* n : st.nearer) EXPECT_LT(far.light, tone(n).light) << n;
+            for (const char* n : st.nearer) EXPECT_LT(far.from_water, tone(n).from_water) << n;
         }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "forge/sound_measure.h"
 #include "forge/sound_reader.h"
 
 namespace {
@@ -162,6 +163,69 @@ TEST(Forged_sounds, SongsAreQuieterThanTheBlastsAndLouderThanTheLoops)
         double s = loudness(song);
         EXPECT_LT(s, expl * 0.8) << song;
         EXPECT_GT(s, loudness("noise.WAV")) << song;
+    }
+}
+
+// Where a sound's energy must lie for it to do its job.
+struct Band_case {
+    const char* file;
+    double lo, hi;  // Hz
+    double min_share, max_share;
+    const char* why;
+};
+
+const Band_case band_cases[] = {
+    {"EXPL1.WAV", 150, 600, 0.25, 1.0, "the explosion's punch sits in the low mids"},
+    {"EXPL1.WAV", 2000, 6000, 0.0, 0.12, "heard at every kill, it has no lasting hiss"},
+    {"thunder.WAV", 150, 11025, 0.35, 1.0, "the thunder carries on small speakers"},
+    {"thunder.WAV", 0, 80, 0.0, 0.6, "the thunder is more than sub-bass"},
+    {"klax.WAV", 1000, 11025, 0.3, 1.0, "the klaxon is rich in harmonics"},
+    {"help.WAV", 1000, 4000, 0.2, 1.0, "the consonants of a voice are heard"},
+    {"cantsee.WAV", 1000, 4000, 0.2, 1.0, "the consonants of a voice are heard"},
+    {"READY.WAV", 1000, 4000, 0.2, 1.0, "the consonants of a voice are heard"},
+    {"dudedie.WAV", 1000, 4000, 0.2, 1.0, "a cry is heard over the game"},
+    {"SCREAM.WAV", 1000, 4000, 0.2, 1.0, "a cry is heard over the game"},
+};
+
+TEST(Forged_sounds, EnergyLiesInTheBandsEachSoundNeeds)
+{
+    for (const Band_case& c : band_cases) {
+        Test_wav w = Test_read_wav(Data_path(c.file));
+        ASSERT_TRUE(w.ok) << c.file;
+        double share = Test_band_share(Test_levels(w.data), w.rate, c.lo, c.hi);
+        EXPECT_GE(share, c.min_share) << c.file << " " << c.lo << "-" << c.hi << " Hz: " << c.why;
+        EXPECT_LE(share, c.max_share) << c.file << " " << c.lo << "-" << c.hi << " Hz: " << c.why;
+    }
+}
+
+TEST(Forged_sounds, KlaxonAlternatesTwoTones)
+{
+    Test_wav w = Test_read_wav(Data_path("klax.WAV"));
+    ASSERT_TRUE(w.ok);
+    std::vector<double> x = Test_levels(w.data);
+    size_t n = x.size(), win = size_t(w.rate) / 20;  // 50 ms inside each half
+    ASSERT_GT(n, 4 * win);
+    double first = Test_pitch(x, n / 4 - win / 2, win, w.rate);
+    double second = Test_pitch(x, 3 * n / 4 - win / 2, win, w.rate);
+    ASSERT_GT(first, 0.0);
+    ASSERT_GT(second, 0.0);
+    // At least three semitones apart: two tones, not one beep.
+    EXPECT_GT(std::fabs(std::log2(first / second)) * 12, 3.0) << first << " Hz then " << second << " Hz";
+}
+
+TEST(Forged_sounds, SongsUseTheWholeEightBitsAtASaneLoudness)
+{
+    for (const char* song : {"asong.WAV", "bsong.WAV", "csong.WAV", "dsong.WAV"}) {
+        Test_wav w = Test_read_wav(Data_path(song));
+        ASSERT_TRUE(w.ok) << song;
+        auto [lo, hi] = std::minmax_element(w.data.begin(), w.data.end());
+        // The peak near full scale and most of the 256 steps spanned ...
+        EXPECT_GE(std::max(int(*hi) - 128, 128 - int(*lo)), 122) << song;
+        EXPECT_GE(int(*hi) - int(*lo), 220) << song;
+        // ... from a mix that still breathes: its average well under them.
+        double rms_db = 20 * std::log10(Test_rms(Test_levels(w.data)));
+        EXPECT_GT(rms_db, -20.0) << song;
+        EXPECT_LT(rms_db, -10.0) << song;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "audio/synth.h"
 #include "audio/wav_io.h"
 #include "forge.h"
+#include "forge/sound_measure.h"
 #include "forge/sound_reader.h"
 
 namespace fs = std::filesystem;
@@ -76,27 +77,25 @@ TEST(Sound_forge, PreviewIsTheSoundAt44100HzWithItsLengthAsPlayed)
     fs::remove_all(dir);
 }
 
-TEST(Sound_forge, VoicesAreRepeatableWithAndWithoutEspeak)
+TEST(Sound_forge, EspeakSpeaksALineTheSameEveryTime)
 {
-    // The spoken lines come from espeak-ng when it is installed, else from
-    // the formant voice; each way, two forgings agree and are audible.
-    for (const char* name : {"help", "cantsee", "READY"}) {
+    // espeak-ng is run afresh for each line: what it says must not vary
+    // from one run to the next, or the voices would differ between builds.
+    ESPEAK_LINE line = {"Ready.", "en-us+m1", 38, 130};
+    synth::Buf once = Espeak_say(line, 22050), again = Espeak_say(line, 22050);
+    ASSERT_FALSE(once.empty());
+    EXPECT_EQ(once, again);
+    EXPECT_GT(synth::Peak(once), 0.1);
+}
+
+TEST(Sound_forge, VoicesAreForgedTheSameEveryTime)
+{
+    for (const char* name : {"help", "cantsee", "READY", "dudedie", "SCREAM"}) {
         const SOUND_RECIPE* r = Sound_find(name);
         ASSERT_NE(r, nullptr) << name;
-        setenv("BRINEFALL_FORGE_NO_ESPEAK", "1", 1);
-        std::vector<uint8_t> formant = Sound_forge_one(*r);
-        EXPECT_EQ(formant, Sound_forge_one(*r)) << name;
-        unsetenv("BRINEFALL_FORGE_NO_ESPEAK");
         std::vector<uint8_t> spoken = Sound_forge_one(*r);
+        ASSERT_FALSE(spoken.empty()) << name;
         EXPECT_EQ(spoken, Sound_forge_one(*r)) << name;
-        for (const auto* v : {&formant, &spoken}) {
-            int peak = 0;
-            for (uint8_t s : *v) peak = std::max(peak, std::abs(int(s) - 128));
-            EXPECT_GE(peak, 32) << name;
-        }
-        if (Espeak_available()) {
-            EXPECT_NE(formant, spoken) << name << ": espeak-ng is installed but unused";
-        }
     }
 }
 
@@ -118,10 +117,75 @@ TEST(Sound_forge, OddLengthDataIsPaddedAndTheRiffSizeCoversIt)
     fs::remove_all(dir);
 }
 
-TEST(Sound_synth, QuantizeMapsFullScaleAndClampsBeyondIt)
+TEST(Sound_dither, SilenceStaysExactlySilentAndFullScaleReachesTheEnds)
 {
-    auto q = Wav_quantize8({0.0f, 1.0f, -1.0f, 2.0f, -2.0f, 0.5f});
-    EXPECT_EQ(q, (std::vector<uint8_t>{128, 255, 1, 255, 0, 192}));
+    synth::Rng rng(1);
+    synth::Buf b(4000, 0.0f);
+    b[2000] = 1.0f;
+    b[2001] = -1.0f;
+    b[2002] = 2.0f;  // beyond full scale: held at the end, not wrapped
+    std::vector<uint8_t> q = Wav_dither8(b, 22050, rng);
+    ASSERT_EQ(q.size(), b.size());
+    for (size_t i : {size_t(0), size_t(1000), size_t(3999)}) EXPECT_EQ(q[i], 128) << i;
+    EXPECT_GE(q[2000], 252);
+    EXPECT_LE(q[2001], 4);
+    EXPECT_GE(q[2002], 252);
+}
+
+TEST(Sound_dither, LevelsBetweenStepsComeThroughOnAverage)
+{
+    // A steady 2.25 steps: plain rounding gives 2 every time, dither gives
+    // 2 and 3 (and a little more) averaging 2.25.
+    synth::Rng rng(2);
+    synth::Buf b(20000, float(2.25 / 127.0));
+    std::vector<uint8_t> q = Wav_dither8(b, 22050, rng);
+    double sum = 0;
+    for (size_t i = 1000; i < 19000; ++i) sum += int(q[i]) - 128;
+    EXPECT_NEAR(sum / 18000.0, 2.25, 0.05);
+}
+
+TEST(Sound_dither, NoiseIsMovedAboveTheMiddleOfTheBandAndRepeatsForASeed)
+{
+    const int rate = 22050;
+    synth::Buf b(16384);
+    for (size_t i = 0; i < b.size(); ++i) b[i] = float(0.3 * std::sin(2 * synth::PI * 440 * double(i) / rate));
+    synth::Rng r1(3), r2(3), r3(4);
+    std::vector<uint8_t> q = Wav_dither8(b, rate, r1);
+    EXPECT_EQ(q, Wav_dither8(b, rate, r2));
+    EXPECT_NE(q, Wav_dither8(b, rate, r3));
+    std::vector<double> error(b.size());
+    for (size_t i = 0; i < b.size(); ++i) error[i] = (int(q[i]) - 128) - double(b[i]) * 127.0;
+    double low = Test_band_share(error, rate, 0, rate / 8.0);
+    double high = Test_band_share(error, rate, rate * 3 / 8.0, rate / 2.0);
+    EXPECT_LT(low, high / 4) << "the quantising noise is not shaped";
+}
+
+TEST(Sound_synth, LevelPeakLetsAStrayPeakPastWithoutLoweringTheRest)
+{
+    synth::Buf b(40000);
+    for (size_t i = 0; i < b.size(); ++i) b[i] = float(0.2 * std::sin(double(i) * 0.05));
+    b[20000] = 0.238f;  // 1.5 dB over the rest
+    synth::Level_peak(b, 0.97);
+    EXPECT_LE(synth::Peak(b), 0.97);
+    // Scaled by the spike, the rest would peak at 0.82; it reaches near the cap.
+    EXPECT_GT(synth::Peak(synth::Buf(b.begin(), b.begin() + 19000)), 0.9);
+    synth::Buf quiet(1000, 0.0f);
+    synth::Level_peak(quiet, 0.97);  // nothing to scale: left as it is
+    EXPECT_EQ(synth::Peak(quiet), 0.0);
+}
+
+TEST(Sound_synth, ConvertRateDownDoesNotFoldHighTonesBack)
+{
+    // An 8 kHz tone cannot live at 11025 Hz; resampled plainly it would
+    // fold back to 3 kHz at nearly full level.
+    synth::Buf tone(44100);
+    for (size_t i = 0; i < tone.size(); ++i) tone[i] = float(0.8 * std::sin(2 * synth::PI * 8000 * double(i) / 44100));
+    synth::Buf down = synth::Convert_rate(tone, 44100, 11025);
+    EXPECT_NEAR(double(down.size()), 11025, 1);
+    EXPECT_LT(synth::Rms(down), 0.03);
+    synth::Buf low(44100);
+    for (size_t i = 0; i < low.size(); ++i) low[i] = float(0.8 * std::sin(2 * synth::PI * 500 * double(i) / 44100));
+    EXPECT_NEAR(synth::Rms(synth::Convert_rate(low, 44100, 11025)), 0.8 / std::sqrt(2.0), 0.05);
 }
 
 TEST(Sound_synth, MakeLoopJoinsTheEndToTheStart)

@@ -8,7 +8,7 @@
 #include "frame/craft.h"
 #include "frame/frame.h"
 #include "frame/subsystems.h"
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 #include "platform/display.h"
 #include "platform/input.h"
 #include "shell/random.h"

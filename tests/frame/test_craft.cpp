@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "frame_fixture.h"
+#include "platform/headless_test_support.h"
+#include "shell/options.h"
 #include "shell/globals.h"
 
 namespace {
@@ -223,6 +225,37 @@ TEST_F(Craft, SmartBombFlashesAndRestoresThePalette)
     EXPECT_EQ(bomb_flash, 1);
 }
 
+// Each frame of the wreck throws three volleys, each an explosion then a
+// bubble, every one placed by its own draws in a fixed order: frame, y, x for
+// the explosion; vy, vx, y, x for the bubble (whose start draws three more).
+TEST_F(Craft, ExplodingWreckDrawsInOrder)
+{
+    craft.state = CRAFT_EXPLODING;
+    death_counter = 24;
+    craft.x = 200;
+    craft.y = 150;   // 73 by 45: a swapped width and height shows
+    explosion_ring = bubble_ring = 0;
+    Random_seed(41);
+    Craft_life_cycle();
+    const uint32_t after = random_state;
+    Random_seed(41);
+    for (int i = 1; i <= 3; ++i) {
+        const int f = Random_next() % 4, ey = Random_next() % 45, ex = Random_next() % 73;
+        EXPECT_EQ(explosions[i].frame, f) << "volley " << i;
+        EXPECT_EQ(explosions[i].x, 200 + ex / 2) << "volley " << i;
+        EXPECT_EQ(explosions[i].y, 150 + ey / 2) << "volley " << i;
+        const int bvy = 15 - Random_next() % 30, bvx = 25 - Random_next() % 50;
+        const int by = Random_next() % 45, bx = Random_next() % 73;
+        for (int k = 0; k < 3; ++k)
+            Random_next();   // the bubble's life and size
+        EXPECT_EQ(bubbles[i].x, 200 + bx / 2) << "volley " << i;
+        EXPECT_EQ(bubbles[i].y, 150 + by / 2) << "volley " << i;
+        EXPECT_EQ(bubbles[i].vx, bvx) << "volley " << i;
+        EXPECT_EQ(bubbles[i].vy, bvy) << "volley " << i;
+    }
+    EXPECT_EQ(random_state, after) << "no draw more, no draw fewer";
+}
+
 TEST_F(Craft, ExplodingCountsDownIntoTheNextLife)
 {
     lives = 1;
@@ -243,6 +276,13 @@ TEST_F(Craft, ExplodingCountsDownIntoTheNextLife)
 
 TEST_F(Craft, LastLifeLeadsToGameOverAndTheFrontEnd)
 {
+    // A score of 0 beats no entry of the empty table, so the name entry must
+    // return at once; should it wait for keys instead, the host's flip limit
+    // ends it after a few passes and the test fails fast.
+    constexpr uint32_t ENTRY_PASSES_MAX = 30;
+    Start_headless("", ENTRY_PASSES_MAX);
+    Save_dir_set(::testing::TempDir().c_str());   // where a wrongly entered score would go
+    score = 0;
     lives = 0;
     game_state = GAME_STATE_PLAY;
     gameover_frames = 0;
@@ -259,6 +299,8 @@ TEST_F(Craft, LastLifeLeadsToGameOverAndTheFrontEnd)
     EXPECT_EQ(gameover_sprite.x, 320 - 5 * 47);
     Craft_life_cycle();
     EXPECT_EQ(game_state, GAME_STATE_FRONT_END);
+    EXPECT_FALSE(Host_quit_requested()) << "the name entry waited for keys (" << Host_flip_count() << " flips)";
+    Host_shutdown();
 }
 
 TEST_F(Craft, DiverReviveBringsBackTheFirstLostDiver)

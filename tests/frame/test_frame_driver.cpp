@@ -149,6 +149,34 @@ TEST_F(Driver, CraftExplodingKeepsTheWaveOpenUntilItFliesAgain)
     EXPECT_GT(frames, 30);
 }
 
+// The last ship lost on the last enemy: the frame that brings the game over
+// also finds the wave empty, and the game over wins. The game ends after the
+// game-over frames, without a tally or a next level.
+TEST_F(Driver, GameOverOnTheLastEnemyEndsTheGameWithoutATally)
+{
+    game_state = GAME_STATE_PLAY;
+    intro_frames = 61;
+    current_level = 1;
+    lives = 0;
+    score = 0;  // no place in the table: the name entry does not wait
+    craft.state = CRAFT_BETWEEN_LIVES;
+    gameover_frames = 0;
+    teleport_pod = BOB{};
+    playback = 1;  // the replayed input (all zero) holds the keyboard still
+    std::memset(demo_frame, 0, sizeof demo_frame);
+    Game_main();
+    ASSERT_EQ(craft.state, CRAFT_GAME_OVER);
+    EXPECT_EQ(game_state, GAME_STATE_PLAY) << "no wave tally in the game-over frame";
+    int frames = 1;
+    while (game_state == GAME_STATE_PLAY && frames < 200) {
+        Game_main();
+        ++frames;
+    }
+    EXPECT_EQ(game_state, GAME_STATE_FRONT_END);
+    EXPECT_EQ(current_level, 1);
+    EXPECT_EQ(lives, -1);
+}
+
 TEST_F(Driver, LevelIntroRunsSixtyOneFramesThenBringsTheCraftIn)
 {
     new_game_pending = 1;

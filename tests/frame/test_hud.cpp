@@ -125,7 +125,7 @@ int Ink_in(int left, int top, int right, int bottom)
     return n;
 }
 
-TEST(Hud, LivesBelowZeroAreNotWritten)
+TEST(Hud, LivesBelowZeroAreNotWrittenButZeroIs)
 {
     Frame_fixture_setup();
     Data_dir_set(BRINEFALL_DATA);
@@ -135,7 +135,7 @@ TEST(Hud, LivesBelowZeroAreNotWritten)
         palette[i] = PALETTE_ENTRY{static_cast<uint8_t>(i), static_cast<uint8_t>(i), static_cast<uint8_t>(i), 4};
     Palette_set(palette);
     cloak_gauge = 611;
-    for (int shown : {3, -1}) {
+    for (int shown : {3, 1, 0, -1}) {
         lives = shown;
         Surface_fill(back_surface, 0);
         Show_hud();

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <vector>
+
 #include "frame/lit.h"
 #include "frame_fixture.h"
+#include "platform/bitmap.h"
 #include "shell/globals.h"
 
 namespace {
@@ -47,6 +52,72 @@ TEST(LightTable, SmallPaletteAgainstHandWorkedValues)
             ASSERT_TRUE(light_table[d][s] >= 1 && light_table[d][s] <= 254);
 }
 
+// The table by the plain search: every entry from 1 to 254 in order, the
+// distance in single precision, a strictly smaller one replacing the best.
+void Expect_plain_search_table(const char* palette_name)
+{
+    SCOPED_TRACE(palette_name);
+    Light_table_build();
+    int wrong = 0;
+    for (int d = 0; d < 256; ++d) {
+        const PALETTE_ENTRY& c = game_palette[d];
+        for (int s = 0; s < 256; ++s) {
+            const double f = s * static_cast<double>(0.0125f) + 0.01;
+            const uint8_t channel[3] = {c.red, c.green, c.blue};
+            float t[3];
+            for (int k = 0; k < 3; ++k)
+                t[k] = static_cast<float>(channel[k] != 0 ? channel[k] * f : f);
+            float best = 10000.0f;
+            uint32_t answer = 1;
+            for (int e = 1; e <= 254; ++e) {
+                const PALETTE_ENTRY& p = game_palette[e];
+                const double dr = static_cast<double>(t[0]) - p.red, dg = static_cast<double>(t[1]) - p.green,
+                             db = static_cast<double>(t[2]) - p.blue;
+                const float distance = static_cast<float>(std::sqrt(dr * dr + dg * dg + db * db));
+                if (distance < best) {
+                    best = distance;
+                    answer = static_cast<uint32_t>(e);
+                }
+            }
+            if (light_table[d][s] != answer && ++wrong <= 5)
+                ADD_FAILURE() << "row " << d << ", light " << s << ": " << light_table[d][s] << " for " << answer;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(LightTable, SameAsThePlainSearchOverForgedAndMadeUpPalettes)
+{
+    Data_dir_set(BRINEFALL_DATA);
+    BMP_SHEET sheet{};
+    ASSERT_EQ(Bitmap_load(&sheet, "sub6.BMP"), 1) << "the game builds its table from the craft's sheet";
+    for (int i = 0; i < 256; ++i)
+        game_palette[i] = sheet.palette[i];
+    Bitmap_unload(&sheet);
+    Expect_plain_search_table("forged");
+
+    std::mt19937 random(20);
+    for (const char* name : {"random 1", "random 2", "random 3"}) {
+        for (PALETTE_ENTRY& e : game_palette)
+            e = PALETTE_ENTRY{static_cast<uint8_t>(random()), static_cast<uint8_t>(random()),
+                              static_cast<uint8_t>(random()), 4};
+        Expect_plain_search_table(name);
+    }
+    // Few distinct colours, each many times over, on a coarse lattice: exact
+    // ties everywhere, which the lowest entry must win.
+    for (PALETTE_ENTRY& e : game_palette)
+        e = PALETTE_ENTRY{static_cast<uint8_t>(random() % 4 * 60), static_cast<uint8_t>(random() % 3 * 100),
+                          static_cast<uint8_t>(random() % 2 * 200), 4};
+    Expect_plain_search_table("coarse, with repeats");
+    // A grey ramp and a ramp of one channel: targets along the ramps' own line.
+    for (int i = 0; i < 256; ++i)
+        game_palette[i] = PALETTE_ENTRY{static_cast<uint8_t>(i), static_cast<uint8_t>(i), static_cast<uint8_t>(i), 4};
+    Expect_plain_search_table("grey ramp");
+    for (int i = 0; i < 256; ++i)
+        game_palette[i] = PALETTE_ENTRY{0, static_cast<uint8_t>(i / 2 * 2), 0, 4};
+    Expect_plain_search_table("green ramp, pairs");
+}
+
 class Drawing : public ::testing::Test {
 protected:
     BOB sprite{};
@@ -80,6 +151,46 @@ TEST_F(Drawing, LitSpriteOfOnesDarkensToNearBlackAndZerosLeaveTheScreen)
     EXPECT_EQ(Screen(11, 20), 1);
     EXPECT_EQ(Screen(13, 22), 1);
     EXPECT_EQ(Screen(14, 22), 5);
+}
+
+// A frame loaded from a sheet (drawn by its opaque runs) lights the screen
+// exactly as the same pixels written straight into a frame do.
+TEST_F(Drawing, LoadedFrameLightsLikeAWrittenOne)
+{
+    Small_palette();
+    for (int i = 6; i < 255; ++i)
+        game_palette[i] = PALETTE_ENTRY{static_cast<uint8_t>(i), static_cast<uint8_t>(i * 3), static_cast<uint8_t>(i * 5), 0};
+    Light_table_build();
+    constexpr int W = 37, H = 9;
+    uint8_t pixels[W * H];
+    for (int i = 0; i < W * H; ++i)
+        pixels[i] = (i / 7) % 3 == 0 ? 0 : static_cast<uint8_t>(1 + i % 200);
+    BMP_SHEET sheet{};
+    sheet.info_header.width = W;
+    sheet.info_header.height = H;
+    sheet.info_header.bit_count = 8;
+    sheet.pixels = pixels;
+    BOB loaded{}, written{};
+    BOB_create(&loaded, 0, 0, W, H, 1, BOB_ATTR_SINGLE, BOB_MEMORY_SYSTEM);
+    BOB_create(&written, 0, 0, W, H, 1, BOB_ATTR_SINGLE, BOB_MEMORY_SYSTEM);
+    ASSERT_EQ(BOB_load_frame(&loaded, &sheet, 0, 0, 0, 1), 1);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            written.frames[0]->pixels[y * written.frames[0]->pitch + x] = pixels[y * W + x];
+    std::vector<uint8_t> screens[2];
+    const BOB* sprites[2] = {&loaded, &written};
+    for (int k = 0; k < 2; ++k) {
+        for (int i = 0; i < 640 * 480; ++i)
+            back_surface->pixels[i] = static_cast<uint8_t>(i % 251);
+        BOB at = *sprites[k];
+        at.x = 601;
+        at.y = 40;
+        EXPECT_EQ(Draw_lit(&at, back_surface), 1);
+        screens[k].assign(back_surface->pixels, back_surface->pixels + 640 * 480);
+    }
+    EXPECT_TRUE(screens[0] == screens[1]);
+    BOB_destroy(&loaded);
+    BOB_destroy(&written);
 }
 
 TEST_F(Drawing, OnlyWhollyOnScreenSpritesAreDrawn)

@@ -51,12 +51,25 @@ TEST(Pause, EnterClosesTheBox)
 TEST(Pause, ClickOnOkClosesTheBoxAClickElsewhereDoesNot)
 {
     Start("0 key P down\n1 key P up\n"
-          "3 button 0 down\n4 button 0 up\n"       // in the middle of the screen: not OK
-          "6 mouse 0 30\n8 button 0 down\n9 button 0 up\n");
+          "3 button 0 down\n4 button 0 up\n"       // where the pointer starts, right of OK: not OK
+          "6 mouse -40 0\n8 button 0 down\n9 button 0 up\n");
     const uint32_t flips = Paused_flips();
     EXPECT_GE(flips, 9u);
     EXPECT_LT(flips, 14u);
     EXPECT_FALSE(Host_quit_requested());
+    Host_shutdown();
+}
+
+TEST(Pause, PAgainClosesTheBoxAndPlayGoesOn)
+{
+    // The P that opened the box is let go; a second P closes it when let go,
+    // so the next frames do not pause again.
+    Start("0 key P down\n2 key P up\n5 key P down\n7 key P up\n");
+    const uint32_t flips = Paused_flips();
+    EXPECT_GE(flips, 6u);
+    EXPECT_LT(flips, 10u);
+    EXPECT_EQ(Paused_flips(), 0u) << "the next frame plays";
+    EXPECT_EQ(game_state, GAME_STATE_PLAY);
     Host_shutdown();
 }
 

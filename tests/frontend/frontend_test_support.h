@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "frontend/controls.h"
@@ -14,6 +18,7 @@
 #include "platform/host/input_script.h"
 #include "platform/input.h"
 #include "shell/globals.h"
+#include "shell/options.h"
 #include "shell/sprites.h"
 
 // The characters of the scan codes, as start-up builds them.
@@ -33,10 +38,23 @@ inline void Place(BOB* b, int x, int y, int w, int h)
     b->height = h;
 }
 
+// A save folder of this test process (OK in the options writes the
+// settings there), removed when the process ends.
+inline void Test_save_dir()
+{
+    struct FOLDER {
+        std::string path = testing::TempDir() + "brinefall-menu-" + std::to_string(::getpid());
+        ~FOLDER() { std::filesystem::remove_all(path); }
+    };
+    static FOLDER folder;
+    Save_dir_set(folder.path.c_str());
+}
+
 // The front-end sprites where start-up leaves them (no frame images), both
 // dialogs closed, the controls at their defaults.
 inline void Menu_fixture()
 {
+    Test_save_dir();
     Place(&pointer, 320, 240, 64, 70);
     Place(&button_start, 120, 120, 170, 33);
     Place(&button_options, 120, 170, 170, 36);

@@ -208,3 +208,89 @@ TEST_F(FadeFile, TitleSequenceShowsThreePicturesUnlessSkipped)
 }
 
 }  // namespace
+
+namespace {
+
+// The title and closing pictures under a script: a key or a click made while
+// they show skips the rest; one already down when they began does not.
+class FadeSkip : public FadeFile {
+protected:
+    void Script(const char* text)
+    {
+        std::vector<SCRIPT_EVENT> events;
+        char err[256] = "";
+        ASSERT_EQ(Input_script_parse(text, "skip", &events, err, sizeof err), 1) << err;
+        Input_script_set(events);
+        Input_init();
+        Keyboard_init();
+        Joystick_init(-16, 16, -16, 16);
+        Mouse_init();
+        Input_clear();
+    }
+    void TearDown() override
+    {
+        Input_script_clear();
+        Input_clear();
+        FadeFile::TearDown();
+    }
+};
+
+constexpr uint32_t WHOLE_TITLES = 3 * 2 * FADE_STEPS * FADE_STEP_MS + 10000;
+
+TEST_F(FadeSkip, AKeyOrAClickSkipsTheRestOfTheTitles)
+{
+    struct {
+        const char* what;
+        const char* script;
+        bool held_before;   // the program last read it down (before the titles)
+        bool skipped;
+    } cases[] = {
+        {"untouched", "", false, false},
+        {"a key", "0 key SPACE down\n", false, true},
+        {"Escape", "0 key ESCAPE down\n", false, true},
+        {"a mouse click", "0 button 0 down\n", false, true},
+        {"a joystick button", "0 joybutton 3 down\n", false, true},
+        {"a key held from before", "0 key SPACE down\n", true, false},
+        {"the mouse moved", "0 mouse 30 20\n", false, false},
+    };
+    options.no_intro = false;
+    for (const auto& c : cases) {
+        Script(c.script);
+        if (c.held_before)
+            key_state[DIK_SPACE] = 0x80;
+        const uint32_t start = Clock_get();
+        Do_intro();
+        const uint32_t took = Clock_get() - start;
+        if (c.skipped) {
+            EXPECT_LT(took, 200u) << c.what;
+            EXPECT_TRUE(Black(100)) << c.what << ": the palette is black at once";
+        } else {
+            EXPECT_GE(took, WHOLE_TITLES) << c.what;
+        }
+        EXPECT_EQ(fade_skipped, c.skipped ? 1 : 0) << c.what;
+        Input_script_clear();
+    }
+}
+
+TEST_F(FadeSkip, TheClickThatQuitDoesNotSkipTheClosingPictureANewOneDoes)
+{
+    struct {
+        const char* what;
+        const char* script;
+        bool skipped;
+    } cases[] = {
+        {"the click on yes still held", "0 button 0 down\n", false},
+        {"a key pressed", "0 button 0 down\n0 key RETURN down\n", true},
+    };
+    for (const auto& c : cases) {
+        Script(c.script);
+        mouse_data.buttons[0] = 0x80;  // the front end's last read
+        const uint32_t start = Clock_get();
+        fade_from_black("pic.bmp", 5000);
+        const uint32_t took = Clock_get() - start;
+        EXPECT_EQ(took < 200u, c.skipped) << c.what << ": took " << took;
+        Input_script_clear();
+    }
+}
+
+}  // namespace

@@ -81,16 +81,16 @@ TEST_F(FrontEndGame, NoClickNoGame)
 TEST_F(FrontEndGame, EscapeAndYesEndTheProgramWithStatusZero)
 {
     // R held while "yes" is clicked: the quit passes through the game start,
-    // which opens a recording, and the program ends without playing. The
-    // start click scripted later would start a game if the program were
-    // still in the front end.
+    // which opens no recording when the program is leaving, and the program
+    // ends without playing. The start click scripted later would start a
+    // game if the program were still in the front end.
     const std::string script = "2 key ESCAPE down\n3 key ESCAPE up\n"
                                "4 mouse -120 35\n"  // onto "yes" at (200, 275)
                                "5 key R down\n6 button 0 down\n8 button 0 up\n9 key R up\n"
                                "12 mouse 120 -35\n" +
                                Start_game_at(30);
     ASSERT_EQ(Run(script, 200), 0) << Errors();
-    EXPECT_TRUE(std::filesystem::exists(dir + "/save/seed.dat")) << "the quit went through the game start";
+    EXPECT_FALSE(std::filesystem::exists(dir + "/save/seed.dat")) << "no recording is opened on the way out";
     EXPECT_EQ(Play_frames(), 0);
 }
 
@@ -114,6 +114,23 @@ TEST_F(FrontEndGame, EscapeAndNoGoBackToTheMenu)
                                Start_game_at(12);
     ASSERT_EQ(Run(script, 200), 0) << Errors();
     EXPECT_GT(Play_frames(), 0);
+}
+
+TEST_F(FrontEndGame, EscapeInPlayGoesBackToTheMenuWithoutTheQuitBox)
+{
+    // A game, ended by an Escape held for one, two or ten frames; then a click
+    // where the pointer still stands, on the start button: a second game
+    // starts only if the quit box did not open.
+    for (int held : {1, 2, 10}) {
+        const int escape_at = 120, second_click = escape_at + held + 20;
+        const std::string script = Start_game_at(2) + std::to_string(escape_at) + " key ESCAPE down\n" +
+                                   std::to_string(escape_at + held) + " key ESCAPE up\n" +
+                                   std::to_string(second_click) + " button 0 down\n" +
+                                   std::to_string(second_click + 2) + " button 0 up\n";
+        ASSERT_EQ(Run(script, 400), 0) << Errors();
+        const int first_game = escape_at - 5;
+        EXPECT_GT(Play_frames(), first_game + 100) << "Escape held " << held << " frames: a second game ran";
+    }
 }
 
 TEST_F(FrontEndGame, PanelsScreenIsLeftAfterEightPressesOrEscape)

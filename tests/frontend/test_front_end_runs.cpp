@@ -93,6 +93,27 @@ TEST_F(FrontEndRun, OptionsRebindThenCancelKeepsTheOldKey)
     EXPECT_EQ(controls_edit[CONTROL_KEY_GUN], DIK_SPACE);
 }
 
+TEST_F(FrontEndRun, TheClickThatOpensTheOptionsWorksNoneOfItsControls)
+{
+    // The options button's left end lies over the turn key's row (x 65 to
+    // 108, y 176 to 190): the opening click, with L down, binds nothing;
+    // a click of its own on the row then captures the key pressed.
+    struct { int x, y; } at[] = {{105, 176}, {108, 190}, {106, 183}};
+    for (const auto& p : at) {
+        const std::string script = "1 mouse " + std::to_string(p.x - 320) + " " + std::to_string(p.y - 240) +
+                                   "\n3 button 0 down\n3 key L down\n5 button 0 up\n5 key L up\n"
+                                   "8 button 0 down\n8 key K down\n9 button 0 up\n9 key K up\n";
+        Start(script.c_str());
+        Run(5);
+        EXPECT_EQ(options_dialog.state, 1) << p.x << ", " << p.y;
+        EXPECT_EQ(controls_edit[CONTROL_KEY_TURN], DIK_Z) << p.x << ", " << p.y << ": no capture ran";
+        Run(4);
+        EXPECT_EQ(controls_edit[CONTROL_KEY_TURN], DIK_K) << p.x << ", " << p.y;
+        Input_script_clear();
+        Display_shutdown();
+    }
+}
+
 TEST_F(FrontEndRun, PanelsButtonRunsThePanelsScreenUntilEscape)
 {
     Start("1 mouse -150 -15\n"  // onto the panels button at (170, 225)

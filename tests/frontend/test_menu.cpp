@@ -176,11 +176,14 @@ TEST_F(Menu, CheckboxTogglesOncePerPress)
 {
     options_dialog.state = 1;
     arrow_thrust = option_checkbox.frame = 1;
-    for (int i = 0; i < 3; ++i)
+    // Held for four passes: the first toggles, the others keep it.
+    for (int pass = 0; pass < 4; ++pass) {
         Pass_at(430, 120, true);
-    EXPECT_EQ(option_checkbox.frame, 0);
-    EXPECT_EQ(arrow_thrust, 0);
+        EXPECT_EQ(option_checkbox.frame, 0) << "held, pass " << pass;
+        EXPECT_EQ(arrow_thrust, 0) << "held, pass " << pass;
+    }
     Pass_at(430, 120, false);
+    EXPECT_EQ(option_checkbox.frame, 0) << "the release toggles nothing";
     Pass_at(430, 120, true);
     EXPECT_EQ(option_checkbox.frame, 1);
     EXPECT_EQ(arrow_thrust, 1);
@@ -243,7 +246,7 @@ TEST_F(Menu, KeyRowClickRebindsTheWorkingCopyOnly)
     EXPECT_EQ(options_dialog.state, 1) << "Escape during the capture closes nothing";
 }
 
-TEST_F(Menu, DefaultsButtonRestoresBothTablesAtTheNextDrawing)
+TEST_F(Menu, DefaultsButtonRestoresTheWorkingCopyAtTheNextDrawing)
 {
     Display_init(SCREEN_WIDTH, SCREEN_HEIGHT, 8);
     options_dialog.state = 1;
@@ -254,7 +257,7 @@ TEST_F(Menu, DefaultsButtonRestoresBothTablesAtTheNextDrawing)
     Pass_at(430, 180, true);  // still held: asked once
     Front_end_draw();
     EXPECT_EQ(defaults_requested, 0);
-    EXPECT_EQ(controls[CONTROL_KEY_GUN], DIK_SPACE);
+    EXPECT_EQ(controls[CONTROL_KEY_GUN], DIK_L) << "in force only after OK";
     EXPECT_EQ(controls_edit[CONTROL_KEY_GUN], DIK_SPACE);
     EXPECT_EQ(controls_edit[CONTROL_BUTTON_GUN], 0);
     EXPECT_EQ(option_checkbox.y, 114) << "the pressed look is drawn without moving the checkbox";
@@ -301,6 +304,43 @@ TEST_F(MenuSlider, NothingChangesOutsideTheTrack)
     }
     Pass_at(431, 50, false);  // no click: no drag
     EXPECT_EQ(slider_knob.x, 500);
+}
+
+// Cancel forgets every change made in the dialog: the keys, the arrow-keys
+// box and the volume; OK keeps them all.
+TEST_F(MenuSlider, CancelForgetsEveryChangeOkKeepsThem)
+{
+    struct { const char* what; int finish_x; bool kept; } cases[] = {{"Cancel", 530, false}, {"OK", 430, true}};
+    for (const auto& c : cases) {
+        Menu_fixture();
+        arrow_thrust = 1;
+        Music_volume_set(MUSIC_VOLUME_FULL);
+        options_dialog.state = 0;
+        Options_dialog_open();
+        Pass_at(300, 300, false);
+        Pass_at(430, 120, true);  // the arrow-keys box
+        Pass_at(430, 120, false);
+        controls_edit[CONTROL_KEY_GUN] = DIK_L;  // as a key row's capture leaves it
+        Pass_at(500, 50, true);   // the slider to 50
+        Pass_at(500, 50, false);
+        Pass_at(c.finish_x, 410, true);
+        EXPECT_EQ(options_dialog.state, 0) << c.what;
+        EXPECT_EQ(arrow_thrust, c.kept ? 0 : 1) << c.what;
+        EXPECT_EQ(option_checkbox.frame, arrow_thrust) << c.what;
+        EXPECT_EQ(slider_knob.x, c.kept ? 500 : 540) << c.what;
+        EXPECT_EQ(Attenuation(1), c.kept ? -30 * 50 : 0) << c.what;
+        EXPECT_EQ(controls[CONTROL_KEY_GUN], c.kept ? DIK_L : DIK_SPACE) << c.what;
+        EXPECT_EQ(controls_edit[CONTROL_KEY_GUN], controls[CONTROL_KEY_GUN]) << c.what;
+    }
+}
+
+TEST_F(Menu, AJoystickRowWithoutAJoystickSaysSo)
+{
+    joystick_present = 0;
+    options_dialog.state = 1;
+    Pass_at(340, 240, true);  // the gun's button row
+    EXPECT_GT(no_joystick_passes, 0);
+    EXPECT_EQ(controls_edit[CONTROL_BUTTON_GUN], 0) << "nothing was bound";
 }
 
 }  // namespace

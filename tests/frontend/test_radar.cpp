@@ -94,6 +94,36 @@ TEST_F(Radar, DrawOrderAndWhatShows)
     EXPECT_EQ(Count(137), 0);
 }
 
+// One live record of every pool, each apart from the others: its colour,
+// read back from the pixel at its place.
+TEST_F(Radar, EveryPoolShowsInItsColour)
+{
+    struct { const char* name; BOB* record; int colour; } marks[] = {
+        {"gate", &gate, 96},                  {"baby puffer", &baby_puffers[3], 169},
+        {"diver", &divers[1], 62},            {"scuba diver", &scuba_divers[2], 132},
+        {"small diver", &small_divers[4], 16}, {"mine", &mines[5], 35},
+        {"jellyfish", &jellyfish[1], 73},     {"anglerfish", &anglerfish[2], 59},
+        {"puffer", &puffers[1], 169},         {"squid", &squids[3], 50},
+        {"sub pod", &sub_pods[1], 236},       {"mini sub", &mini_subs[6], 123},
+        {"attack sub", &attack_subs[2], 162}, {"enemy bullet", &enemy_bullets[7], 178},
+        {"depth charge", &depth_charges[1], 137}, {"whale", &whales[3], 23},
+        {"walker", &walkers[2], 251},         {"craft", &craft, 105},
+        {"laser shot", &laser_shots[5], 32},  {"bomb", &bombs[2], 32},
+    };
+    int x = -2000;
+    for (const auto& m : marks) {
+        m.record->state = 1;
+        m.record->x = x;
+        m.record->y = 200;
+        m.record->width = 48;    // two radar pixels wide, three high
+        m.record->height = 30;
+        x += 200;
+    }
+    Radar_draw();
+    for (const auto& m : marks)
+        EXPECT_EQ(At(Radar_x(m.record->x), Radar_y(m.record->y)), m.colour) << m.name;
+}
+
 TEST_F(Radar, BlipsCentreOnLiveDiversOnly)
 {
     small_divers[2].state = 1;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -100,8 +101,10 @@ TEST_F(Install, PutsEveryFileInItsPlaceAndTheProgramFindsItsData)
     EXPECT_EQ(installed, forged);
     EXPECT_FALSE(fs::exists(data / ".forged")) << "the forge's stamp is not part of the data";
 
-    // The desktop entry, pointing at the program and the icon by name.
-    const std::string entry = slurp(prefix / "share" / "applications" / "brinefall.desktop");
+    // The desktop entry, named by the metadata's id, pointing at the program
+    // and the icon by name.
+    const std::string id = "io.github.brinefall.brinefall";
+    const std::string entry = slurp(prefix / "share" / "applications" / (id + ".desktop"));
     for (const char* line : {"[Desktop Entry]", "\nName=Brinefall\n", "\nExec=brinefall\n", "\nIcon=brinefall\n",
                              "\nTerminal=false\n", "\nCategories=Game;ArcadeGame;\n"})
         EXPECT_NE(entry.find(line), std::string::npos) << "desktop entry lacks " << line;
@@ -119,6 +122,24 @@ TEST_F(Install, PutsEveryFileInItsPlaceAndTheProgramFindsItsData)
         auto alpha = [&](int x, int y) { return px[(static_cast<size_t>(y) * w + x) * 4 + 3]; };
         EXPECT_EQ(alpha(0, 0) | alpha(w - 1, 0) | alpha(0, h - 1) | alpha(w - 1, h - 1), 0) << folder;
         EXPECT_EQ(alpha(w / 2, h / 2), 255) << folder;
+    }
+
+    // The manual page, the AppStream metadata launching the entry, and the
+    // screenshot it shows, a screen of the game.
+    EXPECT_NE(slurp(prefix / "share" / "man" / "man6" / "brinefall.6").find("\n.SH OPTIONS\n"), std::string::npos);
+    const std::string metainfo = slurp(prefix / "share" / "metainfo" / (id + ".metainfo.xml"));
+    EXPECT_NE(metainfo.find("<id>" + id + "</id>"), std::string::npos) << metainfo;
+    EXPECT_NE(metainfo.find("<launchable type=\"desktop-id\">" + id + ".desktop</launchable>"), std::string::npos)
+        << metainfo;
+    {
+        int w = 0, h = 0;
+        std::vector<uint8_t> px;
+        EXPECT_TRUE(read_png(prefix / "share" / "brinefall" / "screenshot.png", &w, &h, &px));
+        EXPECT_EQ(w, 640);
+        EXPECT_EQ(h, 480);
+        std::set<uint32_t> colours;
+        for (size_t i = 0; i + 3 < px.size(); i += 4) colours.insert(px[i] << 16 | px[i + 1] << 8 | px[i + 2]);
+        EXPECT_GT(colours.size(), 64u) << "the screenshot shows no scene";
     }
 
     // The README under the documentation folder.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -40,3 +41,20 @@ inline double Gain_against(const std::vector<int16_t>& out, const std::vector<in
     }
     return power > 0 ? cross / power : 0;
 }
+
+// The game's sound ids given voices of their own (a fixture tone each) over
+// the offline mixer, so that a test can tell which sound an event played: a
+// voice started and never rendered stays playing. Sound_stop_all() forgets
+// what played before.
+inline bool Give_voices(std::initializer_list<int32_t*> ids)
+{
+    if (!Sound_init_offline(11025)) return false;
+    const std::string tone = Wav_fixture_dir() + "/tone11k.wav";
+    for (int32_t* id : ids) {
+        *id = Sound_load_wav(tone.c_str(), 0);
+        if (*id < 0) return false;
+    }
+    return true;
+}
+
+inline bool Sound_playing(int id) { return id >= 0 && (Sound_status(id) & SOUND_STATUS_PLAYING) != 0; }

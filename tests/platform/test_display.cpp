@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/display.h"
 
 namespace {
@@ -188,6 +190,39 @@ TEST_F(DisplayTest, KeptStretchesMatchTheDirectStretch)
             }
     }
     Surface_release(img);
+}
+
+}  // namespace
+
+namespace {
+
+// The presented screen through the palette: every index at every place of
+// the row (the conversion takes pixels in steps), rows read and written at
+// their own pitches and nothing written past a row's 640 pixels.
+TEST(DisplayToXrgb, EveryPixelThroughThePaletteAtBothPitches)
+{
+    PALETTE_ENTRY palette[256];
+    for (int i = 0; i < 256; ++i)
+        palette[i] = PALETTE_ENTRY{uint8_t(i), uint8_t(255 - i), uint8_t(i * 7), 4};
+    constexpr int pitch = 648, out_pitch = 660;
+    std::vector<uint8_t> pixels(size_t(pitch) * 480);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = uint8_t(i * 31 + i / 640);
+    std::vector<uint32_t> out(size_t(out_pitch) * 480, 0x12345678u);
+    Display_to_xrgb(pixels.data(), pitch, palette, out.data(), out_pitch);
+    int wrong = 0, touched = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < out_pitch; ++x) {
+            const uint32_t got = out[size_t(y) * out_pitch + x];
+            if (x >= 640) {
+                touched += got != 0x12345678u;
+                continue;
+            }
+            const PALETTE_ENTRY& e = palette[pixels[size_t(y) * pitch + x]];
+            wrong += got != (0xff000000u | uint32_t(e.red) << 16 | uint32_t(e.green) << 8 | e.blue);
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(touched, 0);
 }
 
 }  // namespace

@@ -75,6 +75,16 @@ TEST(ImageRect, IntegerScaleWhereItFitsElseTheAspectKept)
     }
 }
 
+TEST(WindowScale, TheLargestWholeMultipleThatFits)
+{
+    struct { int w, h, scale; } cases[] = {
+        {1280, 1024, 2}, {1280, 960, 2}, {1279, 960, 1}, {1920, 1080, 2}, {1920, 1200, 2}, {1920, 1440, 3},
+        {2560, 1440, 3}, {3840, 2160, 4}, {800, 600, 1}, {640, 480, 1}, {320, 200, 1}, {0, 0, 1},
+        {100000, 100000, 16},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Window_scale_fit(c.w, c.h), c.scale) << c.w << "x" << c.h;
+}
+
 TEST(AxisScaling, EndsCentreAndNoDeadZone)
 {
     EXPECT_EQ(Axis_to_16(-32768), -16);
@@ -89,6 +99,18 @@ TEST(AxisScaling, EndsCentreAndNoDeadZone)
         EXPECT_GE(s, last);
         last = s;
     }
+}
+
+// The key event of Alt+Enter pressed in the window.
+SDL_Event Alt_enter(SDL_Window* window)
+{
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.windowID = SDL_GetWindowID(window);
+    key.key.keysym.scancode = SDL_SCANCODE_RETURN;
+    key.key.keysym.sym = SDLK_RETURN;
+    key.key.keysym.mod = KMOD_LALT;
+    return key;
 }
 
 class SdlHost : public ::testing::Test {
@@ -192,12 +214,7 @@ TEST_F(SdlHost, WindowMessagesBecomeHostEvents)
     EXPECT_EQ(Host_poll_event(), HOST_EVENT_FOCUS_IN);
 
     // Alt+Enter switches to full screen and back.
-    SDL_Event key{};
-    key.type = SDL_KEYDOWN;
-    key.key.windowID = SDL_GetWindowID(window);
-    key.key.keysym.scancode = SDL_SCANCODE_RETURN;
-    key.key.keysym.sym = SDLK_RETURN;
-    key.key.keysym.mod = KMOD_LALT;
+    SDL_Event key = Alt_enter(window);
     SDL_PushEvent(&key);
     Host_poll_event();
     EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -211,6 +228,43 @@ TEST_F(SdlHost, WindowMessagesBecomeHostEvents)
     SDL_PushEvent(&quit);
     EXPECT_EQ(Host_poll_event(), HOST_EVENT_QUIT);
     EXPECT_TRUE(Host_quit_requested());
+}
+
+// Alt+Enter sizes the window as start-up does, both ways: to the whole
+// display before full screen (where no window manager does it), back to the
+// window's own size after; and the host notes the new mode once.
+TEST_F(SdlHost, AltEnterSizesTheWindowBothWays)
+{
+    for (bool start_full : {false, true}) {
+        HOST_CONFIG config;
+        config.fullscreen = start_full;
+        ASSERT_EQ(Host_init(config), 1);
+        while (Host_poll_event() != HOST_EVENT_NONE) {
+        }
+        int ignored = 0;
+        Host_take_mode_change(&ignored);
+        SDL_Window* window = SDL_GetWindowFromID(1);
+        ASSERT_NE(window, nullptr);
+        SDL_Rect display{};
+        ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+        const int n = Window_scale_fit(display.w, display.h);
+        SDL_Event key = Alt_enter(window);
+        bool full = start_full;
+        for (int toggle = 0; toggle < 3; ++toggle) {
+            SDL_PushEvent(&key);
+            Host_poll_event();
+            full = !full;
+            int w = 0, h = 0, mode = -1;
+            SDL_GetWindowSize(window, &w, &h);
+            EXPECT_EQ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0, full) << toggle;
+            EXPECT_EQ(w, full ? display.w : SCREEN_WIDTH * n) << "toggle " << toggle << (start_full ? " from full" : "");
+            EXPECT_EQ(h, full ? display.h : SCREEN_HEIGHT * n) << "toggle " << toggle << (start_full ? " from full" : "");
+            EXPECT_EQ(Host_take_mode_change(&mode), 1);
+            EXPECT_EQ(mode, full ? 1 : 0);
+            EXPECT_EQ(Host_take_mode_change(&mode), 0) << "noted once";
+        }
+        Host_shutdown();
+    }
 }
 
 }  // namespace

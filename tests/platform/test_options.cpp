@@ -116,41 +116,51 @@ TEST(SaveDir, AFileInTheWayIsRefused)
     std::filesystem::remove(file);
 }
 
-// The data folder is found without --data both in a build tree (beside the
-// program) and in an installed prefix (PREFIX/share/brinefall/data from
-// PREFIX/bin/brinefall); the build tree's wins when both exist.
+// The data folder is found without --data in a build tree (beside the
+// program), in an installed prefix (PREFIX/share/brinefall/data from
+// PREFIX/bin/brinefall) and in a distribution's game layout
+// (PREFIX/share/games/brinefall/data from PREFIX/games/brinefall); the first
+// place that exists wins.
 TEST(DataDir, FoundBesideTheProgramOrInItsPrefix)
 {
     namespace fs = std::filesystem;
     const fs::path root = testing::TempDir() + "brinefall-prefix-" + std::to_string(::getpid());
-    const fs::path exe = root / "bin" / "brinefall";
-    const fs::path beside = root / "bin" / "data", installed = root / "share" / "brinefall" / "data";
     struct CASE {
         const char* name;
-        bool beside_dir, beside_file, installed_dir;
+        const char* bin;  // the program's folder under root
+        bool beside_dir, beside_file, installed_dir, games_dir;
         int found;
-        fs::path want;
+        const char* want;  // "beside", "installed" or "games"
     };
     const CASE cases[] = {
-        {"build tree", true, false, false, 1, beside},
-        {"installed prefix", false, false, true, 1, installed},
-        {"both: the build tree wins", true, false, true, 1, beside},
-        {"a file named data is not a folder", false, true, true, 1, installed},
-        {"neither", false, false, false, 0, beside},
+        {"build tree", "bin", true, false, false, false, 1, "beside"},
+        {"installed prefix", "bin", false, false, true, false, 1, "installed"},
+        {"both: the build tree wins", "bin", true, false, true, false, 1, "beside"},
+        {"a file named data is not a folder", "bin", false, true, true, false, 1, "installed"},
+        {"neither", "bin", false, false, false, false, 0, "beside"},
+        {"a packaged game", "games", false, false, false, true, 1, "games"},
+        {"a packaged game beside a prefix install", "games", false, false, true, true, 1, "installed"},
+        {"neither, from games", "games", false, false, false, false, 0, "beside"},
     };
     for (const CASE& c : cases) {
+        const fs::path exe = root / c.bin / "brinefall";
+        const fs::path beside = root / c.bin / "data", installed = root / "share" / "brinefall" / "data",
+                       games = root / "share" / "games" / "brinefall" / "data";
         fs::remove_all(root);
-        fs::create_directories(root / "bin");
+        fs::create_directories(root / c.bin);
         if (c.beside_dir) fs::create_directories(beside);
         if (c.beside_file) { FILE* f = std::fopen(beside.c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
         if (c.installed_dir) fs::create_directories(installed);
-        char out[OPTION_PATH_MAX], tried[2 * OPTION_PATH_MAX];
+        if (c.games_dir) fs::create_directories(games);
+        char out[OPTION_PATH_MAX], tried[3 * OPTION_PATH_MAX];
         EXPECT_EQ(Find_data_dir(exe.c_str(), out, sizeof out, tried, sizeof tried), c.found) << c.name;
-        EXPECT_EQ(fs::path(out), c.want) << c.name;
-        EXPECT_EQ(std::string(tried), beside.string() + ", " + installed.string()) << c.name;
+        const std::string want = c.want;
+        EXPECT_EQ(fs::path(out), want == "beside" ? beside : want == "installed" ? installed : games) << c.name;
+        EXPECT_EQ(std::string(tried), beside.string() + ", " + installed.string() + ", " + games.string()) << c.name;
     }
     fs::remove_all(root);
 
+    const fs::path exe = root / "bin" / "brinefall", installed = root / "share" / "brinefall" / "data";
     char tiny[8];
     fs::create_directories(installed);
     EXPECT_EQ(Find_data_dir(exe.c_str(), tiny, sizeof tiny, nullptr, 0), 0) << "a path that does not fit is not cut";

@@ -152,3 +152,42 @@ TEST_F(Demo, PlaybackWithoutADemoFileGivesNoInput)
         ASSERT_EQ(key_state[i], 0) << i;
     EXPECT_EQ(joy_data.x, 0);
 }
+
+// The Escape that ends a recorded game is read after the frame's record was
+// written: the record is written again with Escape down, in its place.
+TEST_F(Demo, EscapeEndingARecordingLandsInTheLastRecord)
+{
+    Demo_record_open();
+    recording = 1;
+    for (int n = 2; n < 5; ++n) {
+        Make_input(n);
+        Demo_frame_input();
+    }
+    Demo_record_escape();
+    Demo_close();
+    const std::string bytes = Slurp(path("demo.dat"));
+    ASSERT_EQ(bytes.size(), 3u * 336);
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(bytes[static_cast<size_t>(n) * 336 + DIK_ESCAPE] != 0, n == 2) << "record " << n;
+    EXPECT_EQ(static_cast<uint8_t>(bytes[2 * 336 + 4]), 0x80) << "the record keeps its own keys";
+}
+
+// Once a playback ends, a machine without a joystick reads a clear joystick
+// again; with one, its next read brings the live state.
+TEST_F(Demo, PlaybackEndLeavesNoReplayedJoystickWithoutOne)
+{
+    const struct {
+        int32_t present;
+        bool cleared;
+    } cases[] = {{0, true}, {1, false}};
+    for (const auto& c : cases) {
+        Record_frames(3);
+        Demo_playback_open();
+        Demo_frame_input();
+        ASSERT_EQ(joy_data.buttons[0], 0x80);
+        joystick_present = c.present;
+        Demo_close();
+        EXPECT_EQ(joy_data.buttons[0] == 0 && joy_data.x == 0, c.cleared) << "joystick present " << c.present;
+    }
+    joystick_present = 0;
+}

@@ -2,6 +2,7 @@
 // of the world's jumps, the clamp, the reef pairs and the drawing order.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -108,10 +109,55 @@ TEST(Layers, WorldJumpsMoveLayersByTheirDepth)
         EXPECT_EQ(c.layer->y, 200 + 9 / c.jump_depth) << c.name;
     }
     Park_all(-100, 200);
-    Layers_warp(2399);
+    Layers_warp(100);  // short of every clamp and join
     for (const LAYER_CASE& c : layers) {
-        EXPECT_EQ(c.layer->x, -100 + 2399 / c.jump_depth) << c.name;
+        EXPECT_EQ(c.layer->x, -100 + 100 / c.jump_depth) << c.name;
         EXPECT_EQ(c.layer->y, 200) << c.name;
+    }
+}
+
+// A teleport warps the world after the frame's scroll, so the warp itself
+// leaves every layer covering the screen in its drawing: the clamped ones
+// with their three copies, the reef halves joined, the ridge within its wrap.
+TEST(Layers, WarpLeavesEveryLayerCoveringTheScreen)
+{
+    const auto covers = [](const BOB* l, int column, bool three_copies) {
+        const int32_t copies[3] = {l->x, l->x + l->width + 1, l->x - l->width + 2};
+        for (int i = 0; i < (three_copies ? 3 : 1); ++i)
+            if (column >= copies[i] && column < copies[i] + l->width)
+                return true;
+        return false;
+    };
+    for (int drift : {-32, 32}) {
+        for (int32_t warp : {1, 300, 639, 640, 1199, 2000, 2399}) {
+            Load_all_layers();
+            scroll_dx = drift;
+            for (int frame = 0; frame < 40; ++frame)
+                Layers_scroll();
+            Layers_warp(warp);
+            for (const LAYER_CASE& c : layers) {
+                const bool reef = c.layer == &layer_refly1a || c.layer == &layer_refly1b ||
+                                  c.layer == &layer_refly2a || c.layer == &layer_refly2b;
+                if (c.layer == &layer_refly3a) {
+                    EXPECT_LE(std::abs(c.layer->x), c.layer->width) << "drift " << drift << " warp " << warp;
+                    continue;
+                }
+                if (reef)
+                    continue;
+                int uncovered = 0;
+                for (int column = 0; column < 640; ++column)
+                    uncovered += !covers(c.layer, column, true);
+                EXPECT_EQ(uncovered, 0) << c.name << " drift " << drift << " warp " << warp;
+            }
+            for (auto [a, b] : {std::pair{&layer_refly1a, &layer_refly1b}, std::pair{&layer_refly2a, &layer_refly2b}}) {
+                int uncovered = 0;
+                for (int column = 0; column < 640; ++column)
+                    uncovered += !covers(a, column, false) && !covers(b, column, false);
+                EXPECT_EQ(uncovered, 0) << "reef pair drift " << drift << " warp " << warp;
+                EXPECT_TRUE(b->x == a->x + a->width - 1 || a->x == b->x + b->width - 1)
+                    << "reef pair joined, drift " << drift << " warp " << warp;
+            }
+        }
     }
 }
 

@@ -221,11 +221,11 @@ TEST(LevelTable, WaveClearedWaitsForEveryCountedEnemyAndTheCraft)
     explosions[0].state = 1;
     EXPECT_EQ(Wave_cleared(), 1);
     // The craft exploding, between lives or teleporting keeps the wave open
-    // until it flies again.
+    // until it flies again; after the last life (game over) it never closes.
     const struct {
         int32_t craft_state;
         int cleared;
-    } crafts[] = {{0, 0}, {25, 0}, {30, 0}, {31, 0}, {1, 1}, {11, 1}};
+    } crafts[] = {{0, 0}, {25, 0}, {26, 0}, {30, 0}, {31, 0}, {1, 1}, {11, 1}};
     for (auto c : crafts) {
         craft.state = c.craft_state;
         EXPECT_EQ(Wave_cleared(), c.cleared) << "craft state " << c.craft_state;

@@ -63,6 +63,11 @@ void Host_push_event(int type);
 int Host_quit_requested();
 void Host_request_quit();
 
+// The player switched between window and full screen (Alt+Enter): the host
+// notes it, and the shell takes it once (1, and the new mode) to keep it.
+void Host_note_mode_change(int fullscreen);
+int Host_take_mode_change(int* fullscreen);
+
 // Device reads. The key table uses the DirectInput scan-code numbering.
 void Host_read_keyboard(uint8_t keys[256]);
 void Host_read_mouse(int32_t* dx, int32_t* dy, int32_t* wheel, uint8_t buttons[4]);

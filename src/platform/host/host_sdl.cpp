@@ -2,6 +2,8 @@
 // 8-bit screen through its palette, scaled with its aspect kept; the
 // keyboard, mouse and first joystick; the audio device.
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -59,15 +61,55 @@ void redraw()
     SDL_RenderPresent(host.renderer);
 }
 
+// The whole display the window is on (its place and size), or false.
+bool display_bounds(SDL_Rect* out)
+{
+    const int display = host.window ? std::max(SDL_GetWindowDisplayIndex(host.window), 0) : 0;
+    return SDL_GetDisplayBounds(display, out) == 0 && out->w > 0 && out->h > 0;
+}
+
+// The window's own size out of full screen: the 640 by 480 screen at --scale,
+// or at the largest whole multiple that fits the desktop's usable area (its
+// panels left out).
+void window_size_choose(int scale)
+{
+    int n = scale;
+    if (n <= 0) {
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+            SDL_DisplayMode desktop{};
+            if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+                usable.w = desktop.w;
+                usable.h = desktop.h;
+            }
+        }
+        n = Window_scale_fit(usable.w, usable.h);
+    }
+    host.window_w = SCREEN_WIDTH * n;
+    host.window_h = SCREEN_HEIGHT * n;
+}
+
+// Both ways the window is sized as at start-up: to the whole display before
+// it goes full screen (where no window manager honours the full-screen
+// request, the window itself must cover the screen, or the image drawn for
+// the display's size shows only in part), and to its own size after.
 void toggle_fullscreen()
 {
     bool full = (SDL_GetWindowFlags(host.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(host.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (full) {
+        SDL_SetWindowFullscreen(host.window, 0);
         SDL_SetWindowSize(host.window, host.window_w, host.window_h);
         SDL_SetWindowPosition(host.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    } else {
+        SDL_Rect bounds{};
+        if (display_bounds(&bounds)) {
+            SDL_SetWindowPosition(host.window, bounds.x, bounds.y);
+            SDL_SetWindowSize(host.window, bounds.w, bounds.h);
+        }
+        SDL_SetWindowFullscreen(host.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
     redraw();
+    Host_note_mode_change(full ? 0 : 1);
 }
 
 // --- joystick -------------------------------------------------------------
@@ -187,15 +229,7 @@ int sdl_init(const HOST_CONFIG& config)
 
     SDL_DisplayMode desktop{};
     if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop.w = desktop.h = 0;
-    int n = config.scale;
-    if (n <= 0) {
-        n = 1;
-        while (desktop.w > 0 && SCREEN_WIDTH * (n + 1) * 10 <= desktop.w * 9 &&
-               SCREEN_HEIGHT * (n + 1) * 10 <= desktop.h * 9)
-            n++;
-    }
-    host.window_w = SCREEN_WIDTH * n;
-    host.window_h = SCREEN_HEIGHT * n;
+    window_size_choose(config.scale);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = host.window_w, h = host.window_h;
     if (config.fullscreen) {
@@ -396,17 +430,48 @@ void SDLCALL audio_trampoline(void*, Uint8* stream, int len)
     else std::memset(stream, 0, static_cast<size_t>(len));
 }
 
+// While it looks for a sound card, the system's sound library writes lines
+// of its own on stderr when there is none; the player is told once, in the
+// game's own words, when the device cannot be opened.
+struct STDERR_HUSH {
+    int saved = -1;
+    STDERR_HUSH()
+    {
+        std::fflush(stderr);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null < 0) return;
+        saved = ::dup(2);
+        if (saved >= 0) ::dup2(null, 2);
+        ::close(null);
+    }
+    ~STDERR_HUSH() { end(); }
+    void end()
+    {
+        if (saved < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved, 2);
+        ::close(saved);
+        saved = -1;
+    }
+};
+
 int sdl_audio_open(HOST_AUDIO_CALLBACK callback, void* user, int* rate)
 {
     if (rate) *rate = 0;
     if (host.mute || host.audio) return 0;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    int started = 0;
+    {
+        STDERR_HUSH hush;
+        started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }
+    if (!started) {
         std::fprintf(stderr, "brinefall: no sound: %s\n", SDL_GetError());
         return 0;
     }
     host.audio_started = true;
     SDL_AudioSpec preferred{};
     int freq = 48000;
+    STDERR_HUSH hush;
     if (SDL_GetDefaultAudioInfo(nullptr, &preferred, 0) == 0 && (preferred.freq == 44100 || preferred.freq == 48000))
         freq = preferred.freq;
     SDL_AudioSpec want{};
@@ -420,6 +485,7 @@ int sdl_audio_open(HOST_AUDIO_CALLBACK callback, void* user, int* rate)
     host.audio_user = user;
     // SDL converts to the device's own format, so the mixer always runs at the rate asked.
     host.audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    hush.end();
     if (!host.audio) {
         std::fprintf(stderr, "brinefall: no sound device: %s\n", SDL_GetError());
         host.audio_callback = nullptr;

@@ -100,6 +100,26 @@ int Host_poll_event()
 
 int Host_quit_requested() { return quit_requested ? 1 : 0; }
 
+namespace {
+int mode_changed, mode_fullscreen;
+}  // namespace
+
+void Host_note_mode_change(int fullscreen)
+{
+    mode_changed = 1;
+    mode_fullscreen = fullscreen ? 1 : 0;
+}
+
+int Host_take_mode_change(int* fullscreen)
+{
+    if (!mode_changed)
+        return 0;
+    mode_changed = 0;
+    if (fullscreen)
+        *fullscreen = mode_fullscreen;
+    return 1;
+}
+
 // Safe in a signal handler: it only sets a flag.
 void Host_request_quit() { quit_requested = 1; }
 

@@ -26,6 +26,14 @@ IMAGE_RECT Image_rect(int out_w, int out_h, int scale)
     return IMAGE_RECT{(out_w - w) / 2, (out_h - h) / 2, w, h};
 }
 
+int Window_scale_fit(int area_w, int area_h)
+{
+    int n = 1;
+    while (SCREEN_WIDTH * (n + 1) <= area_w && SCREEN_HEIGHT * (n + 1) <= area_h && n < 16)
+        n++;
+    return n;
+}
+
 int32_t Axis_to_16(int value)
 {
     value = std::clamp(value, -32768, 32767);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame_fixture.h"
+#include "frame/frame_fixture.h"
 
 namespace {
 
@@ -22,6 +22,28 @@ TEST_F(WorldScroll, StoppedCraftFacingRightPansUntilBelow89)
     Craft_controls();  // now it stays: the screen bound holds it at 80 at most
     EXPECT_EQ(craft.x, 83);
     EXPECT_EQ(whales[0].x, 1000 - 117);
+}
+
+// The coasting camera's bounds, at them and either side: facing right the
+// craft settles below x 89 (sliding itself while it drifts, panning the
+// world once stopped), facing left its right edge settles past 551.
+TEST_F(WorldScroll, CoastingCameraBoundsAt89AndAtTheRightEdge551)
+{
+    struct { int facing, x, dx, craft_after, world_moved; } cases[] = {
+        {FACING_RIGHT, 88, 0, 88, 0},   {FACING_RIGHT, 89, 0, 80, -9},  {FACING_RIGHT, 90, 0, 81, -9},
+        {FACING_RIGHT, 88, -5, 88, 0},  {FACING_RIGHT, 89, -5, 80, 0},  {FACING_RIGHT, 90, -5, 81, 0},
+        {FACING_LEFT, 477, 0, 486, 9},  {FACING_LEFT, 478, 0, 487, 9},  {FACING_LEFT, 479, 0, 479, 0},
+        {FACING_LEFT, 477, 5, 486, 0},  {FACING_LEFT, 478, 5, 487, 0},  {FACING_LEFT, 479, 5, 479, 0},
+    };
+    for (const auto& c : cases) {
+        facing = c.facing;
+        craft.x = c.x;
+        scroll_dx = c.dx;
+        whales[0].x = 1000;
+        Coasting_camera();
+        EXPECT_EQ(craft.x, c.craft_after) << "facing " << c.facing << " x " << c.x << " dx " << c.dx;
+        EXPECT_EQ(whales[0].x - 1000, c.world_moved) << "facing " << c.facing << " x " << c.x << " dx " << c.dx;
+    }
 }
 
 TEST_F(WorldScroll, DriftingCraftSlidesBackOnScreenWithoutMovingTheWorld)

@@ -1,5 +1,5 @@
 // The world scroll: the camera's shifts, the teleport warps and placements.
-#include "frame/world_scroll.h"
+#include "world/world_scroll.h"
 
 #include <span>
 

@@ -1,0 +1,33 @@
+# The replay test names the first frame that differs: an expected replay
+# with the check of one frame changed must be reported at that frame, with
+# the line before it and the line now.
+set(frame 250)
+file(READ ${EXPECT} text)
+string(REGEX MATCH "block 201 [0-9a-f]+ [0-9a-f]+" block "${text}")
+if(NOT block)
+  message(FATAL_ERROR "no block 201 in ${EXPECT}")
+endif()
+string(REGEX REPLACE "^block 201 [0-9a-f]+ " "" checks "${block}")
+math(EXPR at "(${frame} - 201) * 4")
+string(SUBSTRING "${checks}" ${at} 4 old)
+set(new ffff)
+if(old STREQUAL new)
+  set(new 0000)
+endif()
+string(SUBSTRING "${checks}" 0 ${at} head)
+math(EXPR tail_at "${at} + 4")
+string(SUBSTRING "${checks}" ${tail_at} -1 tail)
+string(REGEX REPLACE "^(block 201 [0-9a-f]+ ).*" "\\1" prefix "${block}")
+string(REPLACE "${block}" "${prefix}${head}${new}${tail}" text "${text}")
+file(WRITE ${OUT}/names_the_frame.expect "${text}")
+execute_process(COMMAND ${CORPUS} check ${SCRIPT} --expect ${OUT}/names_the_frame.expect
+                RESULT_VARIABLE status OUTPUT_VARIABLE output)
+if(status EQUAL 0)
+  message(FATAL_ERROR "a changed expected replay passed:\n${output}")
+endif()
+foreach(want "first differing trace frame: ${frame} \\(flip [0-9]+\\)" "last frame alike 249 \\(flip [0-9]+\\): 249 "
+             "now: +${frame} ")
+  if(NOT output MATCHES "${want}")
+    message(FATAL_ERROR "the report lacks \"${want}\":\n${output}")
+  endif()
+endforeach()
