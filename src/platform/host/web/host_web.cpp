@@ -96,6 +96,8 @@ struct WEB_HOST {
     bool screen_changed;    // since the canvas was last drawn
     uint8_t keys[256];
     double dx, dy;          // mouse movement since the last read, in screen pixels
+    bool mouse_seen;        // the mouse's last place over the canvas is known
+    long mouse_x, mouse_y;
     int32_t wheel;
     uint8_t buttons[4];
     int pad;                // index of the gamepad in use, -1 for none
@@ -122,12 +124,27 @@ EM_BOOL on_key(int type, const EmscriptenKeyboardEvent* e, void*)
     return scan && !e->ctrlKey && !e->metaKey && scan != 63 && scan != 87;
 }
 
+// The game's pointer moves as the mouse moves over the canvas, in the
+// screen's own pixels however large the page shows it (the movement is
+// taken between positions, which every browser gives, also for events
+// that were not made by a real mouse).
 EM_BOOL on_mouse_move(int, const EmscriptenMouseEvent* e, void*)
 {
     const double scale = web_canvas_scale();
-    host.dx += e->movementX / scale;
-    host.dy += e->movementY / scale;
+    if (host.mouse_seen) {
+        host.dx += (e->targetX - host.mouse_x) / scale;
+        host.dy += (e->targetY - host.mouse_y) / scale;
+    }
+    host.mouse_seen = true;
+    host.mouse_x = e->targetX;
+    host.mouse_y = e->targetY;
     return EM_TRUE;
+}
+
+EM_BOOL on_mouse_leave(int, const EmscriptenMouseEvent*, void*)
+{
+    host.mouse_seen = false;
+    return EM_FALSE;
 }
 
 EM_BOOL on_mouse_button(int type, const EmscriptenMouseEvent* e, void*)
@@ -169,6 +186,7 @@ int web_init(const HOST_CONFIG& config)
     emscripten_set_keyup_callback(window, nullptr, EM_TRUE, on_key);
     if (!host.virtual_clock) {
         emscripten_set_mousemove_callback("#canvas", nullptr, EM_TRUE, on_mouse_move);
+        emscripten_set_mouseleave_callback("#canvas", nullptr, EM_TRUE, on_mouse_leave);
         emscripten_set_mousedown_callback("#canvas", nullptr, EM_TRUE, on_mouse_button);
         emscripten_set_mouseup_callback(window, nullptr, EM_TRUE, on_mouse_button);
         emscripten_set_wheel_callback("#canvas", nullptr, EM_TRUE, on_wheel);
@@ -187,6 +205,7 @@ void web_shutdown()
     emscripten_set_keydown_callback(window, nullptr, EM_TRUE, nullptr);
     emscripten_set_keyup_callback(window, nullptr, EM_TRUE, nullptr);
     emscripten_set_mousemove_callback("#canvas", nullptr, EM_TRUE, nullptr);
+    emscripten_set_mouseleave_callback("#canvas", nullptr, EM_TRUE, nullptr);
     emscripten_set_mousedown_callback("#canvas", nullptr, EM_TRUE, nullptr);
     emscripten_set_mouseup_callback(window, nullptr, EM_TRUE, nullptr);
     emscripten_set_wheel_callback("#canvas", nullptr, EM_TRUE, nullptr);
