@@ -203,8 +203,9 @@ TEST_F(PlayGame, LaterLevelsSetEveryKindToWork)
         if (const char* keep = std::getenv("BRINEFALL_KEEP_SHOTS"))
             Screenshot_write((std::string(keep) + "/level" + std::to_string(level) + ".png").c_str());
         for (size_t k = 0; k < std::size(kinds); ++k)
-            if (rec.*kinds[k].count != 0)
+            if (rec.*kinds[k].count != 0) {
                 EXPECT_TRUE(acted[k]) << kinds[k].name << " of level " << level;
+            }
         EXPECT_EQ(game_state, GAME_STATE_PLAY) << "level " << level << " still plays";
     }
 }

@@ -113,7 +113,7 @@ protected:
     }
     static std::string After_alt_enter()
     {
-        std::system("xdotool search --name Brinefall windowfocus --sync key alt+Return >/dev/null 2>&1");
+        EXPECT_EQ(std::system("xdotool search --name Brinefall windowfocus --sync key alt+Return >/dev/null 2>&1"), 0);
         ::usleep(600000);
         return Geometry();
     }
