@@ -87,7 +87,6 @@ namespace {
 constexpr int AUDIO_BLOCK_MAX = 16384;
 
 struct WEB_HOST {
-    bool started;
     bool virtual_clock;
     bool mute;
     uint32_t virtual_ticks;
@@ -164,13 +163,29 @@ EM_BOOL on_wheel(int, const EmscriptenWheelEvent* e, void*)
 
 EM_BOOL on_focus(int type, const EmscriptenFocusEvent*, void*)
 {
-    if (host.virtual_clock) return EM_FALSE;   // a headless run is not the page's to pause
     if (type == EMSCRIPTEN_EVENT_BLUR) {
         std::memset(host.keys, 0, sizeof host.keys);
         std::memset(host.buttons, 0, sizeof host.buttons);
     }
     Host_push_event(type == EMSCRIPTEN_EVENT_FOCUS ? HOST_EVENT_FOCUS_IN : HOST_EVENT_FOCUS_OUT);
     return EM_FALSE;
+}
+
+// The page's events to the host, or to nobody: the keys always, the mouse
+// and the focus only when the page is played (a headless run has its input
+// from its script alone).
+void listen(bool keys, bool mouse)
+{
+    const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+    emscripten_set_keydown_callback(window, nullptr, EM_TRUE, keys ? on_key : nullptr);
+    emscripten_set_keyup_callback(window, nullptr, EM_TRUE, keys ? on_key : nullptr);
+    emscripten_set_mousemove_callback("#canvas", nullptr, EM_TRUE, mouse ? on_mouse_move : nullptr);
+    emscripten_set_mouseleave_callback("#canvas", nullptr, EM_TRUE, mouse ? on_mouse_leave : nullptr);
+    emscripten_set_mousedown_callback("#canvas", nullptr, EM_TRUE, mouse ? on_mouse_button : nullptr);
+    emscripten_set_mouseup_callback(window, nullptr, EM_TRUE, mouse ? on_mouse_button : nullptr);
+    emscripten_set_wheel_callback("#canvas", nullptr, EM_TRUE, mouse ? on_wheel : nullptr);
+    emscripten_set_blur_callback(window, nullptr, EM_TRUE, mouse ? on_focus : nullptr);
+    emscripten_set_focus_callback(window, nullptr, EM_TRUE, mouse ? on_focus : nullptr);
 }
 
 int web_init(const HOST_CONFIG& config)
@@ -180,19 +195,7 @@ int web_init(const HOST_CONFIG& config)
     host.virtual_clock = config.headless;
     host.mute = config.mute || config.headless;
     host.origin = emscripten_get_now();
-    host.started = true;
-    const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
-    emscripten_set_keydown_callback(window, nullptr, EM_TRUE, on_key);
-    emscripten_set_keyup_callback(window, nullptr, EM_TRUE, on_key);
-    if (!host.virtual_clock) {
-        emscripten_set_mousemove_callback("#canvas", nullptr, EM_TRUE, on_mouse_move);
-        emscripten_set_mouseleave_callback("#canvas", nullptr, EM_TRUE, on_mouse_leave);
-        emscripten_set_mousedown_callback("#canvas", nullptr, EM_TRUE, on_mouse_button);
-        emscripten_set_mouseup_callback(window, nullptr, EM_TRUE, on_mouse_button);
-        emscripten_set_wheel_callback("#canvas", nullptr, EM_TRUE, on_wheel);
-        emscripten_set_blur_callback(window, nullptr, EM_TRUE, on_focus);
-        emscripten_set_focus_callback(window, nullptr, EM_TRUE, on_focus);
-    }
+    listen(true, !host.virtual_clock);
     return 1;
 }
 
@@ -201,17 +204,7 @@ void web_audio_close();
 void web_shutdown()
 {
     web_audio_close();
-    const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
-    emscripten_set_keydown_callback(window, nullptr, EM_TRUE, nullptr);
-    emscripten_set_keyup_callback(window, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousemove_callback("#canvas", nullptr, EM_TRUE, nullptr);
-    emscripten_set_mouseleave_callback("#canvas", nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousedown_callback("#canvas", nullptr, EM_TRUE, nullptr);
-    emscripten_set_mouseup_callback(window, nullptr, EM_TRUE, nullptr);
-    emscripten_set_wheel_callback("#canvas", nullptr, EM_TRUE, nullptr);
-    emscripten_set_blur_callback(window, nullptr, EM_TRUE, nullptr);
-    emscripten_set_focus_callback(window, nullptr, EM_TRUE, nullptr);
-    host.started = false;
+    listen(false, false);
     page_game_ended();
 }
 
