@@ -14,6 +14,7 @@
 #include "platform/host/input_script.h"
 #include "platform/input.h"
 #include "platform/clock.h"
+#include "platform/bitmap.h"
 #include "platform/text.h"
 #include "shell/globals.h"
 #include "shell/scores.h"
@@ -226,8 +227,8 @@ void Note_pass(uint32_t)
 
 TEST_F(HighscoreEntry, PassesArePacedLikeFramesAndShowTheScoreAndTheCursor)
 {
-    if (!Text_init())
-        GTEST_SKIP() << "no fonts on this machine";
+    Data_dir_set(BRINEFALL_DATA);
+    ASSERT_EQ(Text_init(), 1) << "the forged glyph atlas is read";
     // A grey ramp, so that the name's colour has an entry of its own.
     for (int i = 0; i < 256; ++i)
         game_palette[i] = PALETTE_ENTRY{static_cast<uint8_t>(i / 2), static_cast<uint8_t>(i * 3 / 4),
