@@ -1,5 +1,5 @@
 // The hot drawing primitives: picture copy, keyed and stretched blits, fills,
-// the palette conversion of one presented frame, and a whole frame's drawing.
+// and a whole frame's drawing.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -80,17 +80,6 @@ void BM_Fill(benchmark::State& st)
         Rect_fill(0, 0, 640, 480, 3, back_surface);
 }
 BENCHMARK(BM_Fill);
-
-void BM_PaletteToScreen(benchmark::State& st)
-{
-    Screen s;
-    std::vector<uint32_t> out(640 * 480);
-    for (auto _ : st) {
-        Display_to_xrgb(primary_surface->pixels, primary_surface->pitch, shadow_palette, out.data(), 640);
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_PaletteToScreen);
 
 // The drawing of a busy frame of play: the background copy, then a few
 // hundred sprites of typical sizes, some stretched, some off screen.

@@ -334,11 +334,23 @@ void Display_snapshot_rgb(uint8_t* rgb)
     }
 }
 
+// The window's colours of the palette last presented, and of every pair of
+// them (see Xrgb_row), made again only when the palette has changed.
+static uint32_t xrgb_colours[256];
+static uint64_t xrgb_pairs[XRGB_PAIRS];
+static bool xrgb_pairs_made = false;
+
 void Display_to_xrgb(const uint8_t* pixels, int pitch, const PALETTE_ENTRY* palette, uint32_t* out, int out_pitch)
 {
     uint32_t lut[256];
     for (int i = 0; i < 256; ++i)
         lut[i] = 0xff000000u | (uint32_t(palette[i].red) << 16) | (uint32_t(palette[i].green) << 8) | palette[i].blue;
+    if (!xrgb_pairs_made || std::memcmp(lut, xrgb_colours, sizeof lut) != 0) {
+        std::memcpy(xrgb_colours, lut, sizeof lut);
+        Xrgb_pairs_make(xrgb_pairs, xrgb_colours);
+        xrgb_pairs_made = true;
+    }
     for (int y = 0; y < SCREEN_HEIGHT; ++y)
-        Xrgb_row(out + static_cast<size_t>(y) * out_pitch, pixels + static_cast<size_t>(y) * pitch, lut, SCREEN_WIDTH);
+        Xrgb_row(out + static_cast<size_t>(y) * out_pitch, pixels + static_cast<size_t>(y) * pitch, xrgb_pairs,
+                 xrgb_colours, SCREEN_WIDTH);
 }

@@ -8,8 +8,8 @@
 // is stored whole; only mixed blocks are blended. Other targets take the
 // plain loop, which their compilers vectorise as they can.
 //
-// Xrgb_row: one row of 8-bit pixels through a table of 256 32-bit colours,
-// 16 pixels a step.
+// Xrgb_row: one row of 8-bit pixels into 32-bit colours, two neighbouring
+// pixels a look-up in a table of every pair's colours, 16 pixels a step.
 //
 // Next_pixel: where the next opaque (or the next transparent) pixel of a row
 // is, 16 pixels a test.
@@ -60,25 +60,52 @@ inline void Keyed_row(uint8_t* __restrict dst, const uint8_t* __restrict src, in
     Keyed_row_plain(dst, src, count);
 }
 
-inline void Xrgb_row_plain(uint32_t* __restrict dst, const uint8_t* __restrict src, const uint32_t* lut, int count)
+// The colours of every pair of neighbouring pixels: entry (right << 8) | left
+// holds the left pixel's colour in its low 32 bits and the right one's in its
+// high 32 bits, so that one look-up gives two pixels.
+constexpr int XRGB_PAIRS = 256 * 256;
+
+inline void Xrgb_pairs_make(uint64_t* pairs, const uint32_t* lut)
 {
-    for (int x = 0; x < count; ++x)
+    for (int right = 0; right < 256; ++right) {
+        const uint64_t high = uint64_t(lut[right]) << 32;
+        uint64_t* row = pairs + right * 256;
+        for (int left = 0; left < 256; ++left)
+            row[left] = high | lut[left];
+    }
+}
+
+inline void Xrgb_row_plain(uint32_t* __restrict dst, const uint8_t* __restrict src, const uint64_t* pairs,
+                           const uint32_t* lut, int count)
+{
+    int x = 0;
+    for (; x + 2 <= count; x += 2) {
+        const uint64_t both = pairs[src[x] | src[x + 1] << 8];
+        dst[x] = static_cast<uint32_t>(both);
+        dst[x + 1] = static_cast<uint32_t>(both >> 32);
+    }
+    if (x < count)
         dst[x] = lut[src[x]];
 }
 
 #if defined(__SSE2__)
-// The colours of the four pixels whose indices are bytes 4k to 4k + 3 of i.
-inline __m128i Xrgb_four(uint64_t i, int k, const uint32_t* lut)
+// The four pixels of the two pairs whose indices are the 16-bit words k and
+// k + 1 of i (x86 is little-endian: the word's low byte is the left pixel).
+inline __m128i Xrgb_four(uint64_t i, int k, const uint64_t* pairs)
 {
-    auto colour = [&](int n) { return _mm_cvtsi32_si128(static_cast<int>(lut[(i >> (8 * (4 * k + n))) & 255])); };
-    return _mm_unpacklo_epi64(_mm_unpacklo_epi32(colour(0), colour(1)), _mm_unpacklo_epi32(colour(2), colour(3)));
+    auto pair = [&](int n) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pairs + ((i >> (16 * (k + n))) & 0xFFFF)));
+    };
+    return _mm_unpacklo_epi64(pair(0), pair(1));
 }
 #endif
 
-// Sixteen pixels a step from two loads of their indices; the colours are
-// paired into 128-bit stores, made after all sixteen look-ups so that the
-// look-ups need not wait on the stores.
-inline void Xrgb_row(uint32_t* __restrict dst, const uint8_t* __restrict src, const uint32_t* lut, int count)
+// Sixteen pixels a step from two loads of their indices, two pixels a look-up
+// in the pair table, the colours stored 128 bits at a time. The pair table
+// is 512 KB, but a screen of the game's art uses a few thousand of its pairs,
+// so that the look-ups stay in the nearest caches.
+inline void Xrgb_row(uint32_t* __restrict dst, const uint8_t* __restrict src, const uint64_t* pairs,
+                     const uint32_t* lut, int count)
 {
 #if defined(__SSE2__)
     int x = 0;
@@ -86,18 +113,16 @@ inline void Xrgb_row(uint32_t* __restrict dst, const uint8_t* __restrict src, co
         uint64_t i, j;
         std::memcpy(&i, src + x, sizeof i);
         std::memcpy(&j, src + x + 8, sizeof j);
-        const __m128i c0 = Xrgb_four(i, 0, lut), c1 = Xrgb_four(i, 1, lut);
-        const __m128i c2 = Xrgb_four(j, 0, lut), c3 = Xrgb_four(j, 1, lut);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), c0);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x + 4), c1);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x + 8), c2);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x + 12), c3);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), Xrgb_four(i, 0, pairs));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x + 4), Xrgb_four(i, 2, pairs));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x + 8), Xrgb_four(j, 0, pairs));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x + 12), Xrgb_four(j, 2, pairs));
     }
     dst += x;
     src += x;
     count -= x;
 #endif
-    Xrgb_row_plain(dst, src, lut, count);
+    Xrgb_row_plain(dst, src, pairs, lut, count);
 }
 
 // The first column from `from` on whose pixel is opaque (non-zero) when

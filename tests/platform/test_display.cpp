@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/pixel_rows.h"
 
 namespace {
 
@@ -223,6 +224,62 @@ TEST(DisplayToXrgb, EveryPixelThroughThePaletteAtBothPitches)
         }
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(touched, 0);
+}
+
+// The pair table is kept from one present to the next: a palette that
+// changes (one entry, as a flash does, or back again) is what the next
+// present shows, in both pixels of every pair the entry is in.
+TEST(DisplayToXrgb, APaletteChangeIsShownAtTheNextPresent)
+{
+    PALETTE_ENTRY palette[256];
+    for (int i = 0; i < 256; ++i)
+        palette[i] = PALETTE_ENTRY{uint8_t(i), uint8_t(i / 2), uint8_t(255 - i), 0};
+    std::vector<uint8_t> pixels(640 * 480);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = uint8_t(i % 7 == 0 ? 200 : i % 251);
+    std::vector<uint32_t> out(640 * 480);
+    auto wrong = [&] {
+        int n = 0;
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            const PALETTE_ENTRY& e = palette[pixels[i]];
+            n += out[i] != (0xff000000u | uint32_t(e.red) << 16 | uint32_t(e.green) << 8 | e.blue);
+        }
+        return n;
+    };
+    const PALETTE_ENTRY was = palette[200];
+    for (PALETTE_ENTRY now : {was, PALETTE_ENTRY{1, 2, 3, 0}, was}) {
+        palette[200] = now;
+        Display_to_xrgb(pixels.data(), 640, palette, out.data(), 640);
+        EXPECT_EQ(wrong(), 0) << "entry 200 as " << int(now.red) << "," << int(now.green) << "," << int(now.blue);
+    }
+}
+
+// Rows of every length from 0 to 40 at every start within a 16-pixel step:
+// the steps, the pairs after them and an odd last pixel, nothing written past
+// the row's end; the plain row (other targets' only one) as well.
+TEST(XrgbRow, EveryLengthAndStart)
+{
+    uint32_t lut[256];
+    for (int i = 0; i < 256; ++i)
+        lut[i] = 0xff000000u | uint32_t(i * 0x010305);
+    std::vector<uint64_t> pairs(XRGB_PAIRS);
+    Xrgb_pairs_make(pairs.data(), lut);
+    uint8_t src[64];
+    for (int i = 0; i < 64; ++i)
+        src[i] = uint8_t(i * 37 + 11);
+    for (auto row : {Xrgb_row, Xrgb_row_plain}) {
+        int wrong = 0;
+        for (int start = 0; start < 16; ++start)
+            for (int count = 0; count <= 40; ++count) {
+                uint32_t dst[64];
+                for (uint32_t& d : dst)
+                    d = 0x12345678u;
+                row(dst, src + start, pairs.data(), lut, count);
+                for (int x = 0; x < 64; ++x)
+                    wrong += dst[x] != (x < count ? lut[src[start + x]] : 0x12345678u);
+            }
+        EXPECT_EQ(wrong, 0) << (row == Xrgb_row ? "Xrgb_row" : "Xrgb_row_plain");
+    }
 }
 
 }  // namespace
