@@ -47,6 +47,22 @@ void BM_PaletteToScreen(benchmark::State& state)
 }
 BENCHMARK(BM_PaletteToScreen);
 
+// The same at twice its size, 1280 by 960: the window's texture under the
+// software renderer, which then copies it as it stands.
+void BM_PaletteToScreenAtTwice(benchmark::State& state)
+{
+    std::vector<uint8_t> pixels;
+    PALETTE_ENTRY palette[256];
+    if (!Game_screen(pixels, palette, state))
+        return;
+    std::vector<uint32_t> out(size_t(W) * H * 4);
+    for (auto _ : state) {
+        Display_to_xrgb(pixels.data(), W, palette, out.data(), 2 * W, 2);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PaletteToScreenAtTwice);
+
 // A fade's presents: the palette is another at each one (the game's and a
 // darker copy in turn), so the pair table is made again every time.
 void BM_PaletteToScreenInAFade(benchmark::State& state)

@@ -335,22 +335,95 @@ void Display_snapshot_rgb(uint8_t* rgb)
 }
 
 // The window's colours of the palette last presented, and of every pair of
-// them (see Xrgb_row), made again only when the palette has changed.
+// them (see Xrgb_row) and each of them twice (for the screen at twice its
+// size), made again only when the palette has changed.
 static uint32_t xrgb_colours[256];
 static uint64_t xrgb_pairs[XRGB_PAIRS];
+static uint64_t xrgb_doubles[256];
 static bool xrgb_pairs_made = false;
 
-void Display_to_xrgb(const uint8_t* pixels, int pitch, const PALETTE_ENTRY* palette, uint32_t* out, int out_pitch)
+// The tables for a palette, made anew when it is another.
+static void Xrgb_tables(const PALETTE_ENTRY* palette)
 {
     uint32_t lut[256];
     for (int i = 0; i < 256; ++i)
         lut[i] = 0xff000000u | (uint32_t(palette[i].red) << 16) | (uint32_t(palette[i].green) << 8) | palette[i].blue;
-    if (!xrgb_pairs_made || std::memcmp(lut, xrgb_colours, sizeof lut) != 0) {
-        std::memcpy(xrgb_colours, lut, sizeof lut);
-        Xrgb_pairs_make(xrgb_pairs, xrgb_colours);
-        xrgb_pairs_made = true;
+    if (xrgb_pairs_made && std::memcmp(lut, xrgb_colours, sizeof lut) == 0)
+        return;
+    std::memcpy(xrgb_colours, lut, sizeof lut);
+    Xrgb_pairs_make(xrgb_pairs, xrgb_colours);
+    for (int i = 0; i < 256; ++i)
+        xrgb_doubles[i] = uint64_t(lut[i]) << 32 | lut[i];
+    xrgb_pairs_made = true;
+}
+
+// Columns [x, x + count) of screen row src at the scale: each pixel a square
+// of scale by scale, from output row `row` down.
+static void Xrgb_piece(uint32_t* row, int out_pitch, const uint8_t* src, int x, int count, int scale)
+{
+    if (scale <= 1) {
+        Xrgb_row(row + x, src + x, xrgb_pairs, xrgb_colours, count);
+        return;
     }
+    if (scale == 2) {
+        Xrgb_rows_doubled(row + 2 * x, row + out_pitch + 2 * x, src + x, xrgb_doubles, count);
+        return;
+    }
+    uint32_t* first = row + static_cast<size_t>(x) * scale;
+    for (int i = 0; i < count; ++i)
+        std::fill_n(first + static_cast<size_t>(i) * scale, scale, xrgb_colours[src[x + i]]);
+    for (int k = 1; k < scale; ++k)
+        std::memcpy(first + static_cast<size_t>(k) * out_pitch, first, sizeof(uint32_t) * static_cast<size_t>(count) * scale);
+}
+
+void Display_to_xrgb(const uint8_t* pixels, int pitch, const PALETTE_ENTRY* palette, uint32_t* out, int out_pitch,
+                     int scale)
+{
+    scale = std::max(scale, 1);
+    Xrgb_tables(palette);
     for (int y = 0; y < SCREEN_HEIGHT; ++y)
-        Xrgb_row(out + static_cast<size_t>(y) * out_pitch, pixels + static_cast<size_t>(y) * pitch, xrgb_pairs,
-                 xrgb_colours, SCREEN_WIDTH);
+        Xrgb_piece(out + static_cast<size_t>(y) * scale * out_pitch, out_pitch, pixels + static_cast<size_t>(y) * pitch,
+                   0, SCREEN_WIDTH, scale);
+}
+
+// The screen the last Display_to_xrgb_changes converted, and its colours.
+static uint8_t xrgb_last[SCREEN_WIDTH * SCREEN_HEIGHT];
+static uint32_t xrgb_last_colours[256];
+
+void Display_to_xrgb_changes(const uint8_t* pixels, int pitch, const PALETTE_ENTRY* palette, uint32_t* out,
+                             int out_pitch, int scale, bool out_holds_last, int* top, int* bottom)
+{
+    constexpr int PIECE = 16;
+    static_assert(SCREEN_WIDTH % PIECE == 0);
+    scale = std::max(scale, 1);
+    Xrgb_tables(palette);
+    const bool all = !out_holds_last || std::memcmp(xrgb_colours, xrgb_last_colours, sizeof xrgb_colours) != 0;
+    std::memcpy(xrgb_last_colours, xrgb_colours, sizeof xrgb_colours);
+    *top = SCREEN_HEIGHT;
+    *bottom = 0;
+    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+        const uint8_t* src = pixels + static_cast<size_t>(y) * pitch;
+        uint8_t* last = xrgb_last + static_cast<size_t>(y) * SCREEN_WIDTH;
+        uint32_t* row = out + static_cast<size_t>(y) * scale * out_pitch;
+        bool changed = false;
+        // Runs of changed pieces, each converted in one go.
+        for (int x = 0; x < SCREEN_WIDTH;) {
+            while (!all && x < SCREEN_WIDTH && std::memcmp(src + x, last + x, PIECE) == 0)
+                x += PIECE;
+            const int from = x;
+            while (x < SCREEN_WIDTH && (all || std::memcmp(src + x, last + x, PIECE) != 0))
+                x += PIECE;
+            if (x > from) {
+                Xrgb_piece(row, out_pitch, src, from, x - from, scale);
+                changed = true;
+            }
+        }
+        if (!changed)
+            continue;
+        std::memcpy(last, src, SCREEN_WIDTH);
+        *top = std::min(*top, y);
+        *bottom = y + 1;
+    }
+    if (*top >= *bottom)
+        *top = *bottom = 0;
 }

@@ -83,7 +83,17 @@ void Stretch_cache_forget(const SURFACE* src);
 void Display_mark_dirty();
 void Display_present_if_dirty();
 // One presented frame: 8-bit pixels through the palette into 32-bit
-// ARGB8888 pixels, opaque (what the window shows).
-void Display_to_xrgb(const uint8_t* pixels, int pitch, const PALETTE_ENTRY* palette, uint32_t* out, int out_pitch_pixels);
+// ARGB8888 pixels, opaque (what the window shows); at a scale above 1 each
+// pixel becomes a square of scale by scale, the whole 640 * scale by
+// 480 * scale.
+void Display_to_xrgb(const uint8_t* pixels, int pitch, const PALETTE_ENTRY* palette, uint32_t* out, int out_pitch_pixels,
+                     int scale = 1);
+// The same into pixels that keep what was converted into them last (a
+// window's own): when out_holds_last and the palette is the one of the last
+// call, only the 16-pixel pieces of rows that differ from the last call's
+// screen are converted. Gives the screen rows [*top, *bottom) that were
+// written (none when *top == *bottom).
+void Display_to_xrgb_changes(const uint8_t* pixels, int pitch, const PALETTE_ENTRY* palette, uint32_t* out,
+                             int out_pitch_pixels, int scale, bool out_holds_last, int* top, int* bottom);
 // What the screen shows, as 640 x 480 RGB bytes (for screenshots).
 void Display_snapshot_rgb(uint8_t* rgb_out);

@@ -9,7 +9,8 @@
 // plain loop, which their compilers vectorise as they can.
 //
 // Xrgb_row: one row of 8-bit pixels into 32-bit colours, two neighbouring
-// pixels a look-up in a table of every pair's colours, 16 pixels a step.
+// pixels a look-up in a table of every pair's colours, 16 pixels a step;
+// Xrgb_rows_doubled the same row at twice its width and height.
 //
 // Next_pixel: where the next opaque (or the next transparent) pixel of a row
 // is, 16 pixels a test.
@@ -123,6 +124,42 @@ inline void Xrgb_row(uint32_t* __restrict dst, const uint8_t* __restrict src, co
     count -= x;
 #endif
     Xrgb_row_plain(dst, src, pairs, lut, count);
+}
+
+// One row at twice its width and height: each pixel's colour twice, from a
+// table of each colour doubled into 64 bits, into two rows at once. With
+// SSE2 and both rows on 16-byte boundaries the stores go past the caches
+// (the window's pixels are read next by the display, not by us), which
+// saves reading the rows in before they are written.
+inline void Xrgb_rows_doubled(uint32_t* __restrict top, uint32_t* __restrict bottom, const uint8_t* __restrict src,
+                              const uint64_t* doubles, int count)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    const bool aligned = ((reinterpret_cast<uintptr_t>(top) | reinterpret_cast<uintptr_t>(bottom)) & 15) == 0;
+    auto two = [&](int at) {
+        return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(doubles + src[at])),
+                                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(doubles + src[at + 1])));
+    };
+    for (; x + 8 <= count; x += 8) {
+        const __m128i c0 = two(x), c1 = two(x + 2), c2 = two(x + 4), c3 = two(x + 6);
+        __m128i* t = reinterpret_cast<__m128i*>(top + 2 * x);
+        __m128i* b = reinterpret_cast<__m128i*>(bottom + 2 * x);
+        if (aligned) {
+            _mm_stream_si128(t, c0), _mm_stream_si128(t + 1, c1), _mm_stream_si128(t + 2, c2), _mm_stream_si128(t + 3, c3);
+            _mm_stream_si128(b, c0), _mm_stream_si128(b + 1, c1), _mm_stream_si128(b + 2, c2), _mm_stream_si128(b + 3, c3);
+        } else {
+            _mm_storeu_si128(t, c0), _mm_storeu_si128(t + 1, c1), _mm_storeu_si128(t + 2, c2), _mm_storeu_si128(t + 3, c3);
+            _mm_storeu_si128(b, c0), _mm_storeu_si128(b + 1, c1), _mm_storeu_si128(b + 2, c2), _mm_storeu_si128(b + 3, c3);
+        }
+    }
+    if (aligned)
+        _mm_sfence();
+#endif
+    for (size_t at = static_cast<size_t>(x); static_cast<int>(at) < count; ++at) {
+        std::memcpy(top + 2 * at, doubles + src[at], sizeof(uint64_t));
+        std::memcpy(bottom + 2 * at, doubles + src[at], sizeof(uint64_t));
+    }
 }
 
 // The first column from `from` on whose pixel is opaque (non-zero) when

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/display.h"
@@ -251,6 +252,61 @@ TEST(DisplayToXrgb, APaletteChangeIsShownAtTheNextPresent)
         palette[200] = now;
         Display_to_xrgb(pixels.data(), 640, palette, out.data(), 640);
         EXPECT_EQ(wrong(), 0) << "entry 200 as " << int(now.red) << "," << int(now.green) << "," << int(now.blue);
+    }
+}
+
+// The window's pixels kept from one present to the next: after each present
+// of a sequence (a few pixels changed, at and across 16-pixel boundaries, a
+// whole row, nothing, the palette, pixels that were not kept) they are what
+// a whole conversion gives, at every scale the window uses, and the band of
+// rows said to be written holds every changed row.
+TEST(DisplayToXrgbChanges, KeptPixelsMatchAWholeConversion)
+{
+    constexpr int W = 640, H = 480;
+    PALETTE_ENTRY palette[256];
+    for (int i = 0; i < 256; ++i)
+        palette[i] = PALETTE_ENTRY{uint8_t(i * 5), uint8_t(i * 3), uint8_t(255 - i), 0};
+    std::vector<uint8_t> screen(W * H);
+    uint32_t seed = 7;
+    auto next = [&] { return seed = seed * 1103515245u + 12345u, seed >> 8; };
+    for (uint8_t& p : screen)
+        p = uint8_t(next());
+    struct Step {
+        const char* what;
+        std::vector<std::pair<int, int>> pixels;  // (x, y) given a new index
+        bool whole_row, new_palette, out_kept;
+        int top, bottom;  // the band expected
+    };
+    const Step steps[] = {
+        {"first", {}, false, false, false, 0, H},
+        {"nothing", {}, false, false, true, 0, 0},
+        {"one pixel", {{0, 0}}, false, false, true, 0, 1},
+        {"across a boundary", {{15, 100}, {16, 100}, {639, 479}}, false, false, true, 100, 480},
+        {"a whole row", {}, true, false, true, 200, 201},
+        {"the palette", {}, false, true, true, 0, H},
+        {"not kept", {}, false, false, false, 0, H},
+    };
+    for (int scale : {1, 2, 3}) {
+        const int pitch = W * scale + 8;
+        std::vector<uint32_t> kept(size_t(pitch) * H * scale, 0x0badf00du), whole(kept.size());
+        for (const Step& step : steps) {
+            for (auto [x, y] : step.pixels)
+                screen[size_t(y) * W + x] ^= 0x5a;
+            if (step.whole_row)
+                for (int x = 0; x < W; ++x)
+                    screen[size_t(step.top) * W + x] ^= 0x33;
+            if (step.new_palette)
+                palette[screen[0]].red ^= 0x80;
+            if (!step.out_kept)
+                std::fill(kept.begin(), kept.end(), 0x0badf00du);
+            int top = -1, bottom = -1;
+            Display_to_xrgb_changes(screen.data(), W, palette, kept.data(), pitch, scale, step.out_kept, &top, &bottom);
+            std::fill(whole.begin(), whole.end(), 0x0badf00du);
+            Display_to_xrgb(screen.data(), W, palette, whole.data(), pitch, scale);
+            EXPECT_TRUE(kept == whole) << step.what << " at scale " << scale;
+            EXPECT_EQ(top, step.top) << step.what << " at scale " << scale;
+            EXPECT_EQ(bottom, step.bottom) << step.what << " at scale " << scale;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <vector>
@@ -228,6 +229,75 @@ TEST_F(SdlHost, WindowMessagesBecomeHostEvents)
     SDL_PushEvent(&quit);
     EXPECT_EQ(Host_poll_event(), HOST_EVENT_QUIT);
     EXPECT_TRUE(Host_quit_requested());
+}
+
+// The window's own pixels (no renderer on the dummy driver) show every
+// present at the window's scale: after small changes, a new palette, and a
+// window made larger, whose image then stands centred on black borders.
+TEST_F(SdlHost, TheWindowShowsEachPresentAtItsScale)
+{
+    HOST_CONFIG config;
+    config.fullscreen = false;
+    config.scale = 2;
+    ASSERT_EQ(Host_init(config), 1);
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    static uint8_t pixels[SCREEN_WIDTH * SCREEN_HEIGHT];
+    for (size_t i = 0; i < sizeof pixels; ++i)
+        pixels[i] = uint8_t(i * 7 + i / 640);
+    PALETTE_ENTRY palette[256];
+    for (int i = 0; i < 256; ++i)
+        palette[i] = PALETTE_ENTRY{uint8_t(i), uint8_t(i * 3), uint8_t(255 - i), 0};
+    // What the window shows now is not the screen at 2x, centred, on black.
+    auto wrong = [&] {
+        SDL_Surface* shown = SDL_GetWindowSurface(window);
+        if (!shown) return -1;
+        const int x0 = (shown->w - 2 * SCREEN_WIDTH) / 2, y0 = (shown->h - 2 * SCREEN_HEIGHT) / 2;
+        int n = 0;
+        for (int y = 0; y < shown->h; ++y)
+            for (int x = 0; x < shown->w; ++x) {
+                Uint32 want = 0;
+                const int sx = (x - x0) / 2, sy = (y - y0) / 2;
+                if (x >= x0 && y >= y0 && sx < SCREEN_WIDTH && sy < SCREEN_HEIGHT) {
+                    const PALETTE_ENTRY& e = palette[pixels[sy * SCREEN_WIDTH + sx]];
+                    want = SDL_MapRGB(shown->format, e.red, e.green, e.blue);
+                }
+                const Uint32 got = static_cast<const Uint32*>(shown->pixels)[y * (shown->pitch / 4) + x];
+                n += (got & 0xFFFFFF) != (want & 0xFFFFFF);
+            }
+        return n;
+    };
+    SURFACE screen{};
+    screen.pixels = pixels;
+    screen.width = SCREEN_WIDTH;
+    screen.height = SCREEN_HEIGHT;
+    screen.pitch = SCREEN_WIDTH;
+    SURFACE* const was = primary_surface;
+    primary_surface = &screen;  // what a redraw shows again
+    PALETTE_ENTRY kept_palette[256];
+    std::copy(shadow_palette, shadow_palette + 256, kept_palette);
+
+    Host_present(pixels, SCREEN_WIDTH, palette);
+    EXPECT_EQ(wrong(), 0) << "the first present";
+    pixels[0] ^= 1, pixels[SCREEN_WIDTH * 200 + 15] ^= 1, pixels[SCREEN_WIDTH * 200 + 16] ^= 1;
+    pixels[sizeof pixels - 1] ^= 1;
+    Host_present(pixels, SCREEN_WIDTH, palette);
+    EXPECT_EQ(wrong(), 0) << "four pixels changed";
+    palette[pixels[5000]].green ^= 0x40;
+    Host_present(pixels, SCREEN_WIDTH, palette);
+    EXPECT_EQ(wrong(), 0) << "a palette entry changed";
+
+    std::copy(palette, palette + 256, shadow_palette);
+    SDL_SetWindowSize(window, 2 * SCREEN_WIDTH + 120, 2 * SCREEN_HEIGHT + 40);
+    for (int i = 0; i < 8; ++i)  // the window's events taken, whatever else is pending
+        Host_poll_event();
+    EXPECT_EQ(wrong(), 0) << "the window made larger";
+    pixels[SCREEN_WIDTH * 479] ^= 1;
+    Host_present(pixels, SCREEN_WIDTH, palette);
+    EXPECT_EQ(wrong(), 0) << "a present in the larger window";
+
+    primary_surface = was;
+    std::copy(kept_palette, kept_palette + 256, shadow_palette);
 }
 
 // Alt+Enter sizes the window as start-up does, both ways: to the whole

@@ -21,9 +21,12 @@ namespace {
 
 struct SDL_HOST {
     SDL_Window* window;
-    SDL_Renderer* renderer;
+    SDL_Renderer* renderer;  // none when the window's own pixels are drawn into
     SDL_Texture* texture;
-    bool has_frame;     // the texture holds a presented frame
+    SDL_Surface* staging;  // without a renderer: the screen at 640 by 480, for other sizes and formats
+    SDL_Surface* drawn;    // the window surface that holds the last frame converted into it, at drawn_rect
+    IMAGE_RECT drawn_rect;
+    bool has_frame;     // a frame has been presented
     int scale;          // --scale, 0 for the largest that fits
     int window_w, window_h;  // the size out of full screen
     int32_t wheel;      // wheel movement since the last mouse read
@@ -42,10 +45,80 @@ SDL_HOST host;
 
 constexpr int TRIGGER_PRESSED = 8000;  // of 32767: a trigger counts as a button
 
+// Without a renderer the screen is converted straight into the window's own
+// pixels (with X11, the shared memory the X server reads), each pixel the
+// image's whole multiple wide and high, so that nothing is copied or scaled
+// after it; a window of another size or pixel format gets the screen at 640
+// by 480, scaled and converted by SDL's blit.
+constexpr int MAX_DIRECT_SCALE = 8;
+
+void fill_borders(SDL_Surface* window, const IMAGE_RECT& r)
+{
+    const Uint32 black = SDL_MapRGB(window->format, 0, 0, 0);
+    const SDL_Rect borders[4] = {{0, 0, window->w, r.y},
+                                 {0, r.y + r.h, window->w, window->h - r.y - r.h},
+                                 {0, r.y, r.x, r.h},
+                                 {r.x + r.w, r.y, window->w - r.x - r.w, r.h}};
+    for (const SDL_Rect& b : borders)
+        if (b.w > 0 && b.h > 0) SDL_FillRect(window, &b, black);
+}
+
+// Only what changed since the last frame is converted and handed on while
+// the window's pixels still hold that frame (the same surface, the image at
+// the same place); anything else draws the whole window.
+void surface_draw(const uint8_t* pixels, int pitch, const PALETTE_ENTRY* palette)
+{
+    SDL_Surface* window = SDL_GetWindowSurface(host.window);
+    if (!window || window->w <= 0 || window->h <= 0) return;
+    const IMAGE_RECT r = Image_rect(window->w, window->h, host.scale);
+    const bool holds = host.drawn == window && host.drawn_rect.x == r.x && host.drawn_rect.y == r.y &&
+                       host.drawn_rect.w == r.w && host.drawn_rect.h == r.h;
+    host.drawn = nullptr;
+    const int scale = r.w / SCREEN_WIDTH;
+    const Uint32 format = window->format->format;
+    SDL_Rect image{r.x, r.y, r.w, r.h};
+    if (pixels && (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) && scale >= 1 &&
+        scale <= MAX_DIRECT_SCALE && r.w == SCREEN_WIDTH * scale && r.h == SCREEN_HEIGHT * scale) {
+        if (!holds) fill_borders(window, r);
+        if (SDL_LockSurface(window) != 0) return;
+        uint8_t* at = static_cast<uint8_t*>(window->pixels) + static_cast<ptrdiff_t>(r.y) * window->pitch + r.x * 4;
+        int top = 0, bottom = 0;
+        Display_to_xrgb_changes(pixels, pitch, palette, reinterpret_cast<uint32_t*>(at), window->pitch / 4, scale, holds,
+                                &top, &bottom);
+        SDL_UnlockSurface(window);
+        host.drawn = window;
+        host.drawn_rect = r;
+        if (!holds) {
+            SDL_UpdateWindowSurface(host.window);
+        } else if (bottom > top) {
+            const SDL_Rect band{r.x, r.y + top * scale, r.w, (bottom - top) * scale};
+            SDL_UpdateWindowSurfaceRects(host.window, &band, 1);
+        }
+        return;
+    }
+    fill_borders(window, r);
+    if (!pixels) {
+        SDL_FillRect(window, &image, SDL_MapRGB(window->format, 0, 0, 0));
+    } else {
+        if (!host.staging)
+            host.staging = SDL_CreateRGBSurfaceWithFormat(0, SCREEN_WIDTH, SCREEN_HEIGHT, 32, SDL_PIXELFORMAT_RGB888);
+        if (!host.staging) return;
+        Display_to_xrgb(pixels, pitch, palette, static_cast<uint32_t*>(host.staging->pixels), host.staging->pitch / 4);
+        SDL_BlitScaled(host.staging, nullptr, window, &image);
+    }
+    SDL_UpdateWindowSurface(host.window);
+}
+
 void redraw()
 {
-    if (!host.renderer) return;
-    if (SDL_GetWindowFlags(host.window) & SDL_WINDOW_MINIMIZED) return;
+    if (!host.window || (SDL_GetWindowFlags(host.window) & SDL_WINDOW_MINIMIZED)) return;
+    if (!host.renderer) {
+        // The whole window again, from the frame presented last.
+        host.drawn = nullptr;
+        const bool frame = host.has_frame && primary_surface && primary_surface->pixels;
+        surface_draw(frame ? primary_surface->pixels : nullptr, frame ? primary_surface->pitch : 0, shadow_palette);
+        return;
+    }
     int out_w = 0, out_h = 0;
     if (SDL_GetRendererOutputSize(host.renderer, &out_w, &out_h) != 0 || out_w <= 0 || out_h <= 0) return;
     IMAGE_RECT r = Image_rect(out_w, out_h, host.scale);
@@ -254,22 +327,20 @@ int sdl_init(const HOST_CONFIG& config)
         SDL_DestroyRenderer(host.renderer);
         host.renderer = nullptr;
     }
-    if (!host.renderer) {
+    if (host.renderer) {
+        host.texture = SDL_CreateTexture(host.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                         SCREEN_WIDTH, SCREEN_HEIGHT);
+        // Every pixel is opaque: no blending.
+        if (host.texture) SDL_SetTextureBlendMode(host.texture, SDL_BLENDMODE_NONE);
+    } else {
         // The window's own pixels, handed to the display as they are (with
         // X11, shared memory), rather than a texture drawn by a GL that runs
         // on the processor too.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        host.renderer = SDL_CreateRenderer(host.window, -1, SDL_RENDERER_SOFTWARE);
     }
-    if (host.renderer)
-        host.texture = SDL_CreateTexture(host.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                         SCREEN_WIDTH, SCREEN_HEIGHT);
-    // Every pixel is opaque: the texture has the window surface's own format
-    // and no blending, so a software renderer copies it as it stands instead
-    // of converting or blending it pixel by pixel.
-    if (host.texture) SDL_SetTextureBlendMode(host.texture, SDL_BLENDMODE_NONE);
-    if (!host.texture) {
+    if (host.renderer ? !host.texture : !SDL_GetWindowSurface(host.window)) {
         std::fprintf(stderr, "brinefall: cannot draw into the window: %s\n", SDL_GetError());
+        if (host.texture) SDL_DestroyTexture(host.texture);
         if (host.renderer) SDL_DestroyRenderer(host.renderer);
         SDL_DestroyWindow(host.window);
         host = SDL_HOST{};
@@ -291,6 +362,7 @@ void sdl_shutdown()
     stick_close();
     if (host.texture) SDL_DestroyTexture(host.texture);
     if (host.renderer) SDL_DestroyRenderer(host.renderer);
+    if (host.staging) SDL_FreeSurface(host.staging);
     if (host.window) SDL_DestroyWindow(host.window);
     const timespec origin = host.clock_origin;  // the tick count runs on
     host = SDL_HOST{};
@@ -334,10 +406,15 @@ void sdl_delay(uint32_t ms)
 
 void sdl_present(const uint8_t* pixels, int pitch, const PALETTE_ENTRY* palette)
 {
-    if (!host.texture || !pixels || !palette) return;
+    if (!host.window || !pixels || !palette) return;
+    if (!host.renderer) {
+        host.has_frame = true;
+        if (!(SDL_GetWindowFlags(host.window) & SDL_WINDOW_MINIMIZED)) surface_draw(pixels, pitch, palette);
+        return;
+    }
     void* out = nullptr;
     int out_pitch = 0;
-    if (SDL_LockTexture(host.texture, nullptr, &out, &out_pitch) != 0) return;
+    if (!host.texture || SDL_LockTexture(host.texture, nullptr, &out, &out_pitch) != 0) return;
     Display_to_xrgb(pixels, pitch, palette, static_cast<uint32_t*>(out), out_pitch / 4);
     SDL_UnlockTexture(host.texture);
     host.has_frame = true;
