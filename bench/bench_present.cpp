@@ -16,7 +16,11 @@ namespace {
 
 constexpr int W = 640, H = 480;
 
-// The screen and palette of level 10 after three seconds of play.
+// The screen and palette of level 10 after three seconds of play from its
+// restart. The benchmarks run before it in the same process leave their
+// records in the pools (bench/figures' run leaves a busier screen than this
+// one alone does), so "pairs" says how many of the pair table's entries the
+// screen uses.
 bool Game_screen(std::vector<uint8_t>& pixels, PALETTE_ENTRY* palette, benchmark::State& state)
 {
     if (!Game_level_or_skip(state))
@@ -33,6 +37,19 @@ bool Game_screen(std::vector<uint8_t>& pixels, PALETTE_ENTRY* palette, benchmark
     return true;
 }
 
+// How many of the pair table's entries a screen uses.
+int Pairs_used(const std::vector<uint8_t>& pixels)
+{
+    std::vector<bool> used(65536);
+    int n = 0;
+    for (size_t i = 0; i + 1 < pixels.size(); i += 2) {
+        const int pair = pixels[i] | pixels[i + 1] << 8;
+        n += !used[pair];
+        used[pair] = true;
+    }
+    return n;
+}
+
 void BM_PaletteToScreen(benchmark::State& state)
 {
     std::vector<uint8_t> pixels;
@@ -44,6 +61,7 @@ void BM_PaletteToScreen(benchmark::State& state)
         Display_to_xrgb(pixels.data(), W, palette, out.data(), W);
         benchmark::ClobberMemory();
     }
+    state.counters["pairs"] = Pairs_used(pixels);
 }
 BENCHMARK(BM_PaletteToScreen);
 
