@@ -342,19 +342,48 @@ static uint64_t xrgb_pairs[XRGB_PAIRS];
 static uint64_t xrgb_doubles[256];
 static bool xrgb_pairs_made = false;
 
-// The tables for a palette, made anew when it is another.
+// Up to FEW_COLOURS entries that differ between two palettes' colours go
+// into `changed`; gives how many, or -1 when more differ.
+constexpr int FEW_COLOURS = 8;
+
+static int Colours_changed(const uint32_t* a, const uint32_t* b, uint8_t* changed)
+{
+    int n = 0;
+    for (int i = 0; i < 256; ++i)
+        if (a[i] != b[i]) {
+            if (n == FEW_COLOURS)
+                return -1;
+            changed[n++] = static_cast<uint8_t>(i);
+        }
+    return n;
+}
+
+// The tables for a palette: made anew when it is another, or only the pairs
+// of the entries that changed when they are few (a blinking light).
 static void Xrgb_tables(const PALETTE_ENTRY* palette)
 {
     uint32_t lut[256];
     for (int i = 0; i < 256; ++i)
         lut[i] = 0xff000000u | (uint32_t(palette[i].red) << 16) | (uint32_t(palette[i].green) << 8) | palette[i].blue;
-    if (xrgb_pairs_made && std::memcmp(lut, xrgb_colours, sizeof lut) == 0)
+    uint8_t changed[FEW_COLOURS];
+    const int few = xrgb_pairs_made ? Colours_changed(lut, xrgb_colours, changed) : -1;
+    if (few == 0)
         return;
     std::memcpy(xrgb_colours, lut, sizeof lut);
-    Xrgb_pairs_make(xrgb_pairs, xrgb_colours);
     for (int i = 0; i < 256; ++i)
         xrgb_doubles[i] = uint64_t(lut[i]) << 32 | lut[i];
-    xrgb_pairs_made = true;
+    if (few < 0) {
+        Xrgb_pairs_make(xrgb_pairs, xrgb_colours);
+        xrgb_pairs_made = true;
+        return;
+    }
+    for (int k = 0; k < few; ++k) {
+        const int c = changed[k];
+        for (int other = 0; other < 256; ++other) {
+            xrgb_pairs[c << 8 | other] = uint64_t(lut[c]) << 32 | lut[other];   // c on the right
+            xrgb_pairs[other << 8 | c] = uint64_t(lut[other]) << 32 | lut[c];   // c on the left
+        }
+    }
 }
 
 // Columns [x, x + count) of screen row src at the scale: each pixel a square
@@ -397,8 +426,14 @@ void Display_to_xrgb_changes(const uint8_t* pixels, int pitch, const PALETTE_ENT
     static_assert(SCREEN_WIDTH % PIECE == 0);
     scale = std::max(scale, 1);
     Xrgb_tables(palette);
-    const bool all = !out_holds_last || std::memcmp(xrgb_colours, xrgb_last_colours, sizeof xrgb_colours) != 0;
+    // A few entries changed: the pieces that hold them are converted too.
+    uint8_t entries[FEW_COLOURS];
+    const int few = out_holds_last ? Colours_changed(xrgb_colours, xrgb_last_colours, entries) : -1;
+    const bool all = few < 0;
     std::memcpy(xrgb_last_colours, xrgb_colours, sizeof xrgb_colours);
+    auto differs = [&](const uint8_t* now, const uint8_t* was) {
+        return std::memcmp(now, was, PIECE) != 0 || (few > 0 && Piece_holds_any(now, entries, few));
+    };
     *top = SCREEN_HEIGHT;
     *bottom = 0;
     for (int y = 0; y < SCREEN_HEIGHT; ++y) {
@@ -408,10 +443,10 @@ void Display_to_xrgb_changes(const uint8_t* pixels, int pitch, const PALETTE_ENT
         bool changed = false;
         // Runs of changed pieces, each converted in one go.
         for (int x = 0; x < SCREEN_WIDTH;) {
-            while (!all && x < SCREEN_WIDTH && std::memcmp(src + x, last + x, PIECE) == 0)
+            while (!all && x < SCREEN_WIDTH && !differs(src + x, last + x))
                 x += PIECE;
             const int from = x;
-            while (x < SCREEN_WIDTH && (all || std::memcmp(src + x, last + x, PIECE) != 0))
+            while (x < SCREEN_WIDTH && (all || differs(src + x, last + x)))
                 x += PIECE;
             if (x > from) {
                 Xrgb_piece(row, out_pitch, src, from, x - from, scale);

@@ -162,6 +162,24 @@ inline void Xrgb_rows_doubled(uint32_t* __restrict top, uint32_t* __restrict bot
     }
 }
 
+// Whether any of the 16 pixels at p has one of the count values.
+inline bool Piece_holds_any(const uint8_t* p, const uint8_t* values, int count)
+{
+#if defined(__SSE2__)
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    __m128i hit = _mm_setzero_si128();
+    for (int k = 0; k < count; ++k)
+        hit = _mm_or_si128(hit, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(values[k]))));
+    return _mm_movemask_epi8(hit) != 0;
+#else
+    for (int x = 0; x < 16; ++x)
+        for (int k = 0; k < count; ++k)
+            if (p[x] == values[k])
+                return true;
+    return false;
+#endif
+}
+
 // The first column from `from` on whose pixel is opaque (non-zero) when
 // `opaque`, transparent (zero) otherwise; count when there is none.
 inline int Next_pixel(const uint8_t* row, int from, int count, bool opaque)

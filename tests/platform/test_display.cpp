@@ -257,10 +257,12 @@ TEST(DisplayToXrgb, APaletteChangeIsShownAtTheNextPresent)
 
 // The window's pixels kept from one present to the next: after each present
 // of a sequence (a few pixels changed, at and across 16-pixel boundaries, a
-// whole row, nothing, the palette, pixels that were not kept) they are what
-// a whole conversion gives, at every scale the window uses, and the band of
-// rows said to be written holds every changed row.
-TEST(DisplayToXrgbChanges, KeptPixelsMatchAWholeConversion)
+// whole row, nothing, one palette entry as a blinking light changes it, a
+// few entries, many, pixels that were not kept) they show the screen through
+// the palette at every scale the window uses, and the band of rows said to
+// be written is the changed rows' (index 255 stands only at two places, so
+// that its entry's changes touch those rows alone).
+TEST(DisplayToXrgbChanges, KeptPixelsShowTheScreen)
 {
     constexpr int W = 640, H = 480;
     PALETTE_ENTRY palette[256];
@@ -268,42 +270,59 @@ TEST(DisplayToXrgbChanges, KeptPixelsMatchAWholeConversion)
         palette[i] = PALETTE_ENTRY{uint8_t(i * 5), uint8_t(i * 3), uint8_t(255 - i), 0};
     std::vector<uint8_t> screen(W * H);
     uint32_t seed = 7;
-    auto next = [&] { return seed = seed * 1103515245u + 12345u, seed >> 8; };
-    for (uint8_t& p : screen)
-        p = uint8_t(next());
+    for (uint8_t& p : screen) {
+        seed = seed * 1103515245u + 12345u;
+        p = uint8_t((seed >> 8) % 200);  // 200 to 255 stand only where a step puts them
+    }
+    screen[50 * W + 3] = 255;
+    screen[300 * W + 600] = 255;
+    for (int x = 0; x < W; x += 37)
+        screen[400 * W + x] = uint8_t(200 + x % 50);
     struct Step {
         const char* what;
-        std::vector<std::pair<int, int>> pixels;  // (x, y) given a new index
-        bool whole_row, new_palette, out_kept;
+        std::vector<std::pair<int, int>> pixels;  // (x, y) given another index below 200
+        bool whole_row;                           // row `top` given other indices
+        std::vector<int> entries;                 // palette entries changed
+        bool out_kept;
         int top, bottom;  // the band expected
     };
+    std::vector<int> many;
+    for (int i = 0; i < 20; ++i)
+        many.push_back(i * 9);
     const Step steps[] = {
-        {"first", {}, false, false, false, 0, H},
-        {"nothing", {}, false, false, true, 0, 0},
-        {"one pixel", {{0, 0}}, false, false, true, 0, 1},
-        {"across a boundary", {{15, 100}, {16, 100}, {639, 479}}, false, false, true, 100, 480},
-        {"a whole row", {}, true, false, true, 200, 201},
-        {"the palette", {}, false, true, true, 0, H},
-        {"not kept", {}, false, false, false, 0, H},
+        {"first", {}, false, {}, false, 0, H},
+        {"nothing", {}, false, {}, true, 0, 0},
+        {"one pixel", {{0, 0}}, false, {}, true, 0, 1},
+        {"across a boundary", {{15, 100}, {16, 100}, {639, 479}}, false, {}, true, 100, 480},
+        {"a whole row", {}, true, {}, true, 200, 201},
+        {"one entry", {}, false, {255}, true, 50, 301},
+        {"the same entry back", {}, false, {255}, true, 50, 301},
+        {"a few entries", {}, false, {255, 224, 211}, true, 50, 401},
+        {"many entries", {}, false, many, true, 0, H},
+        {"not kept", {}, false, {}, false, 0, H},
     };
     for (int scale : {1, 2, 3}) {
         const int pitch = W * scale + 8;
-        std::vector<uint32_t> kept(size_t(pitch) * H * scale, 0x0badf00du), whole(kept.size());
+        std::vector<uint32_t> kept(size_t(pitch) * H * scale, 0x0badf00du), want(kept.size());
         for (const Step& step : steps) {
             for (auto [x, y] : step.pixels)
-                screen[size_t(y) * W + x] ^= 0x5a;
+                screen[size_t(y) * W + x] = uint8_t((screen[size_t(y) * W + x] + 1) % 200);
             if (step.whole_row)
                 for (int x = 0; x < W; ++x)
-                    screen[size_t(step.top) * W + x] ^= 0x33;
-            if (step.new_palette)
-                palette[screen[0]].red ^= 0x80;
+                    screen[size_t(step.top) * W + x] = uint8_t((screen[size_t(step.top) * W + x] + 7) % 200);
+            for (int e : step.entries)
+                palette[e].green ^= 0x55;
             if (!step.out_kept)
                 std::fill(kept.begin(), kept.end(), 0x0badf00du);
             int top = -1, bottom = -1;
             Display_to_xrgb_changes(screen.data(), W, palette, kept.data(), pitch, scale, step.out_kept, &top, &bottom);
-            std::fill(whole.begin(), whole.end(), 0x0badf00du);
-            Display_to_xrgb(screen.data(), W, palette, whole.data(), pitch, scale);
-            EXPECT_TRUE(kept == whole) << step.what << " at scale " << scale;
+            std::fill(want.begin(), want.end(), 0x0badf00du);
+            for (int y = 0; y < H * scale; ++y)
+                for (int x = 0; x < W * scale; ++x) {
+                    const PALETTE_ENTRY& e = palette[screen[size_t(y / scale) * W + x / scale]];
+                    want[size_t(y) * pitch + x] = 0xff000000u | uint32_t(e.red) << 16 | uint32_t(e.green) << 8 | e.blue;
+                }
+            EXPECT_TRUE(kept == want) << step.what << " at scale " << scale;
             EXPECT_EQ(top, step.top) << step.what << " at scale " << scale;
             EXPECT_EQ(bottom, step.bottom) << step.what << " at scale " << scale;
         }
